@@ -1,0 +1,4 @@
+#pragma once
+
+// Placeholder until the bank lands.
+inline void getWavetableBank() {}
