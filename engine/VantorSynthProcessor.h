@@ -5,6 +5,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include "engine/ParameterTelemetry.h"
+#include "engine/dsp/VantorSynthesiser.h"
 
 #include <atomic>
 
@@ -60,7 +61,7 @@ public:
     std::atomic<float> peakL { 0.0f };
     std::atomic<float> peakR { 0.0f };
 
-    juce::Synthesiser synth;
+    VantorSynthesiser synth;
     bool monoMode = false;
     double currentSampleRate = 44100.0;
     int currentBlockSize = 512;
