@@ -100,7 +100,9 @@ void VantorSynthProcessor::prepareToPlay (double sampleRate, int maximumExpected
     gainSmoother.setCurrentAndTargetValue (decibelsToGain (load (gainParameter)));
     gritSmoother.setCurrentAndTargetValue (load (gritParameter) / 100.0f);
 
-    chorus.prepare ({ sampleRate, static_cast<juce::uint32> (maximumExpectedSamplesPerBlock), 2 });
+    // Block processing feeds the chorus in pieces of this size; a host announcing no block
+    // size at all still gets pieces of one sample rather than none.
+    chorus.prepare ({ sampleRate, static_cast<juce::uint32> (juce::jmax (1, maximumExpectedSamplesPerBlock)), 2 });
     chorus.setRate (0.55f);
     chorus.setDepth (0.22f);
     chorus.setCentreDelay (7.5f);
