@@ -67,7 +67,7 @@ TEST_F (AllocationTest, ProcessBlockNeitherAllocatesNorFreesWhilePlaying)
     EXPECT_EQ (frees, 0u);
 }
 
-TEST_F (AllocationTest, DISABLED_OnlyTheMonoSwitchRebuildAllocates) // enabled once block processing flips the voice set
+TEST_F (AllocationTest, OnlyTheMonoSwitchRebuildAllocates)
 {
     midi.addEvent (juce::MidiMessage::noteOn (1, 64, (juce::uint8) 90), 0);
     renderBlock();
