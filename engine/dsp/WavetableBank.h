@@ -18,9 +18,14 @@ constexpr int cycleLength = 2048;
 constexpr int rowLength = cycleLength + 1; // the guard sample lets a reader take i + 1 without wrapping
 constexpr int bankSize = numTables * numFrames * numLevels * rowLength;
 
+constexpr std::size_t rowOffset (int table, int frame, int level) noexcept
+{
+    return static_cast<std::size_t> (((table * numFrames + frame) * numLevels + level) * rowLength);
+}
+
 inline const float* row (const WavetableBank& bank, int table, int frame, int level) noexcept
 {
-    return bank.data() + static_cast<std::size_t> (((table * numFrames + frame) * numLevels + level) * rowLength);
+    return bank.data() + rowOffset (table, frame, level);
 }
 } // namespace Wavetables
 
