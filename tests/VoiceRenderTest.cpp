@@ -394,3 +394,25 @@ TEST_F (VoiceRender, ExtremeSettingsStayFinite)
         EXPECT_GT (output.getMagnitude (0, 8192), 0.0f);
     }
 }
+
+TEST_F (VoiceRender, EveryTableInEveryWarpModeSoundsAndStaysFinite)
+{
+    set ("uni_n", 3.0f);
+    set ("o1_pos", 50.0f);
+
+    for (int table = 0; table < Wavetables::numTables; ++table)
+    {
+        for (int mode = 0; mode <= 4; ++mode)
+        {
+            set ("o1_table", static_cast<float> (table));
+            set ("o1_warpm", static_cast<float> (mode));
+            set ("o1_warp", 70.0f);
+            noteOn (table % 2 == 0 ? 48 : 96);
+
+            const auto output = render (2048);
+            EXPECT_TRUE (allFinite (output)) << table << " " << mode;
+            EXPECT_GT (rms (output, 0, 512, 1536), 0.01f) << table << " " << mode;
+            EXPECT_LT (output.getMagnitude (0, 2048), 4.0f) << table << " " << mode;
+        }
+    }
+}
