@@ -300,21 +300,49 @@ TEST (Oscillator, EachCopyReadsTheLevelOfItsOwnDetunedPitch)
     EXPECT_FLOAT_EQ (out.left[0], (0.0f + 100.0f) * gain);
 }
 
-TEST (Oscillator, PlaysTheWarpedPhaseSequenceAndWrapsEachCopy)
+TEST (Oscillator, PlaysThePhaseSequenceThroughEveryWarpAndWrapsEachCopy)
 {
     // With the ramp bank the output is the read position itself.
-    auto input = plainInput (44100.0 / 8.0); // a step of 1/8
-    input.parameters.warpMode = WarpMode::mirror;
-    input.parameters.warp = 100.0f;
-
-    Rendered out (10);
-    render (out, input, {}, rampBank());
-
     const double phases[] = { 0.0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875, 0.0, 0.125 };
-    for (int i = 0; i < 10; ++i)
-        EXPECT_NEAR (out.left[static_cast<size_t> (i)], warpPhase (WarpMode::mirror, phases[i], 1.0f), 1.0e-6) << i;
 
-    EXPECT_NEAR (out.phases[0], 0.25, 1.0e-12);
+    for (int mode = 0; mode <= 4; ++mode)
+    {
+        auto input = plainInput (44100.0 / 8.0); // a step of 1/8
+        input.parameters.warpMode = static_cast<float> (mode);
+        input.parameters.warp = 100.0f;
+
+        Rendered out (10);
+        render (out, input, {}, rampBank());
+
+        for (int i = 0; i < 10; ++i)
+            EXPECT_NEAR (out.left[static_cast<size_t> (i)], warpPhase (static_cast<float> (mode), phases[i], 1.0f), 1.0e-6)
+                << "mode " << mode << " sample " << i;
+
+        EXPECT_NEAR (out.phases[0], 0.25, 1.0e-12) << mode;
+    }
+}
+
+TEST (Oscillator, EveryCopyOfAStackKeepsItsOwnPhase)
+{
+    auto input = plainInput (441.0);
+    const auto unison = UnisonSettings::fromParameters (7.0f, 50.0f, 0.0f);
+
+    for (int mode : { WarpMode::off, WarpMode::bend })
+    {
+        input.parameters.warpMode = static_cast<float> (mode);
+        input.parameters.warp = 10.0f;
+        Rendered out (32);
+        for (int copy = 0; copy < 7; ++copy)
+            out.phases[copy] = 0.1 * copy;
+
+        render (out, input, unison, rampBank());
+
+        for (int copy = 0; copy < 7; ++copy)
+        {
+            const auto cycles = 0.1 * copy + 32.0 * 441.0 * unison.frequencyRatio[copy] / 44100.0;
+            EXPECT_NEAR (out.phases[copy], cycles - std::floor (cycles), 1.0e-12) << mode << " " << copy;
+        }
+    }
 }
 
 TEST (Oscillator, PitchAndFineTuningAndThePitchOffsetMoveTheStep)
@@ -336,12 +364,13 @@ TEST (Oscillator, ACopyAtOrAboveTheSampleRateKeepsItsPhaseInsideTheRow)
 {
     // +24 semitones, +100 cents and a matrix pitch offset take a high note far past the
     // sample rate; every copy must still read within its row.
+    for (int mode = 0; mode <= 4; ++mode)
     for (double frequency : { 44100.0, 44100.0 * 1.5, 44100.0 * 7.0, 13289.75 * 4.0 * 1.06 * 16.0 })
     {
         auto input = plainInput (frequency);
         input.parameters.table = 11.0f;
         input.parameters.position = 100.0f;
-        input.parameters.warpMode = WarpMode::formant;
+        input.parameters.warpMode = static_cast<float> (mode);
         input.parameters.warp = 30.0f;
 
         Rendered out (64);

@@ -1,5 +1,9 @@
 #include "engine/dsp/WavetableOscillator.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 UnisonSettings UnisonSettings::fromParameters (float voices, float detuneCents, float widthPercent) noexcept
 {
     UnisonSettings settings;
@@ -74,48 +78,125 @@ float oscillatorPosition (const OscillatorInput& input) noexcept
 
 namespace
 {
-struct CopyRows
+// Unwarped copies count their phases in 64-bit fixed point within a sub-block, 2^64 to the
+// cycle: the wrap at the end of a cycle is then exact and free, and the read index and
+// fraction are plain bit fields, which makes the common case much cheaper. The double
+// phase that the voice keeps converts to and from it at the 53 bits that it holds.
+using FixedPhase = std::uint64_t;
+
+FixedPhase toFixedPhase (double cycles) noexcept
+{
+    return static_cast<FixedPhase> (static_cast<std::int64_t> (cycles * 0x1p63)) << 1;
+}
+
+double fromFixedPhase (FixedPhase phase) noexcept
+{
+    return static_cast<double> (static_cast<std::int64_t> (phase >> 11)) * 0x1p-53;
+}
+
+// What one copy plays for the whole sub-block.
+struct CopyPlan
 {
     const float* frame0;
     const float* frame1;
     float frameFraction;
+    double step;            // in [0, 1): a whole cycle or more is reduced to its fraction
+    FixedPhase fixedStep;   // the same step in fixed point
+    StereoGain gain;
 };
 
-// One copy over the sub-block. The warp mode is a template argument so that the loop has
-// no branch on it.
-template <int mode>
-void playCopy (const CopyRows& rows, double warpAmount, double step, StereoGain gain,
-               double& phase, float* left, float* right, int numSamples) noexcept
+inline float readFixed (const CopyPlan& plan, FixedPhase phase) noexcept
 {
-    auto phi = phase;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const auto v = readWavetable (rows.frame0, rows.frame1, rows.frameFraction, WarpMode::apply<mode> (phi, warpAmount));
-        left[i] += v * gain.left;
-        right[i] += v * gain.right;
-
-        phi += step;
-        if (phi >= 1.0)
-            phi -= 1.0;
-    }
-
-    phase = phi;
+    // The top 11 bits index the cycle's 2048 samples, the next 24 are the fraction.
+    const auto i = static_cast<int> (phase >> 53);
+    const auto fraction = static_cast<float> (static_cast<std::int32_t> ((phase >> 29) & 0xffffff)) * 0x1p-24f;
+    const auto* frame0 = plan.frame0;
+    const auto* frame1 = plan.frame1;
+    const auto a0 = frame0[i] + (frame0[i + 1] - frame0[i]) * fraction;
+    const auto a1 = frame1[i] + (frame1[i + 1] - frame1[i]) * fraction;
+    return a0 + (a1 - a0) * plan.frameFraction;
 }
 
-using CopyRenderer = void (*) (const CopyRows&, double, double, StereoGain, double&, float*, float*, int);
-
-CopyRenderer copyRendererFor (int mode) noexcept
+// All copies of the oscillator over the sub-block, sample by sample. The warp mode and the
+// copy count are template arguments, so that the copies' phases stay in registers and the
+// loop has no branch on either; each sample is added to the scratch channels once.
+template <int mode, size_t count>
+void playCopies (const CopyPlan* plans, double warpAmount, double* phases, float* left, float* right, int numSamples) noexcept
 {
-    switch (mode)
+    if constexpr (mode == WarpMode::off)
     {
-        case WarpMode::sync:    return playCopy<WarpMode::sync>;
-        case WarpMode::bend:    return playCopy<WarpMode::bend>;
-        case WarpMode::mirror:  return playCopy<WarpMode::mirror>;
-        case WarpMode::formant: return playCopy<WarpMode::formant>;
-        default:                return playCopy<WarpMode::off>;
+        juce::ignoreUnused (warpAmount);
+
+        FixedPhase phase[count];
+        for (size_t copy = 0; copy < count; ++copy)
+            phase[copy] = toFixedPhase (phases[copy]);
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            float sumLeft = 0.0f, sumRight = 0.0f;
+
+            for (size_t copy = 0; copy < count; ++copy)
+            {
+                const auto v = readFixed (plans[copy], phase[copy]);
+                sumLeft += v * plans[copy].gain.left;
+                sumRight += v * plans[copy].gain.right;
+                phase[copy] += plans[copy].fixedStep; // wraps at the end of the cycle
+            }
+
+            left[i] += sumLeft;
+            right[i] += sumRight;
+        }
+
+        for (size_t copy = 0; copy < count; ++copy)
+            phases[copy] = fromFixedPhase (phase[copy]);
+    }
+    else
+    {
+        double phi[count];
+        for (size_t copy = 0; copy < count; ++copy)
+            phi[copy] = phases[copy];
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            float sumLeft = 0.0f, sumRight = 0.0f;
+
+            for (size_t copy = 0; copy < count; ++copy)
+            {
+                const auto& plan = plans[copy];
+                const auto v = readWavetable (plan.frame0, plan.frame1, plan.frameFraction, WarpMode::apply<mode> (phi[copy], warpAmount));
+                sumLeft += v * plan.gain.left;
+                sumRight += v * plan.gain.right;
+
+                phi[copy] += plan.step;
+                if (phi[copy] >= 1.0)
+                    phi[copy] -= 1.0;
+            }
+
+            left[i] += sumLeft;
+            right[i] += sumRight;
+        }
+
+        for (size_t copy = 0; copy < count; ++copy)
+            phases[copy] = phi[copy];
     }
 }
+
+using CopiesRenderer = void (*) (const CopyPlan*, double, double*, float*, float*, int);
+
+template <int mode, size_t... counts>
+constexpr std::array<CopiesRenderer, sizeof... (counts)> renderersForMode (std::index_sequence<counts...>)
+{
+    return { playCopies<mode, counts + 1>... };
+}
+
+// [warp mode][copy count - 1]
+constexpr std::array<std::array<CopiesRenderer, maxUnisonCopies>, 5> copiesRenderers {
+    renderersForMode<WarpMode::off> (std::make_index_sequence<maxUnisonCopies>()),
+    renderersForMode<WarpMode::sync> (std::make_index_sequence<maxUnisonCopies>()),
+    renderersForMode<WarpMode::bend> (std::make_index_sequence<maxUnisonCopies>()),
+    renderersForMode<WarpMode::mirror> (std::make_index_sequence<maxUnisonCopies>()),
+    renderersForMode<WarpMode::formant> (std::make_index_sequence<maxUnisonCopies>()),
+};
 } // namespace
 
 void renderOscillator (const OscillatorInput& input, const UnisonSettings& unison, const WavetableBank& bank,
@@ -133,8 +214,10 @@ void renderOscillator (const OscillatorInput& input, const UnisonSettings& uniso
     livePosition.store (position, std::memory_order_relaxed);
 
     const auto warpAmount = juce::jlimit (0.0f, 1.0f, parameters.warp * 0.01f + input.offsets.warp);
-    const auto renderCopy = warpAmount > 0.0f ? copyRendererFor (static_cast<int> (parameters.warpMode))
-                                              : playCopy<WarpMode::off>;
+    const auto mode = static_cast<int> (parameters.warpMode);
+
+    // Every mode reads the phase as it is at no warp, and so do unknown modes.
+    const auto warped = warpAmount > 0.0f && mode > WarpMode::off && mode <= WarpMode::formant;
 
     const auto baseFrequency = input.noteFrequency
                              * std::exp2 ((static_cast<double> (parameters.fine) * 0.01 + parameters.semitones + input.offsets.pitch) / 12.0);
@@ -145,16 +228,21 @@ void renderOscillator (const OscillatorInput& input, const UnisonSettings& uniso
     const auto frame1 = juce::jmin (frame0 + 1, Wavetables::numFrames - 1);
     const auto frameFraction = framePosition - static_cast<float> (frame0);
 
+    CopyPlan plans[maxUnisonCopies];
+
     for (int copy = 0; copy < unison.count; ++copy)
     {
         const auto frequency = baseFrequency * unison.frequencyRatio[copy];
         const auto bankLevel = bankLevelFor (frequency, input.sampleRate);
-        const CopyRows rows { Wavetables::row (bank, table, frame0, bankLevel),
-                              Wavetables::row (bank, table, frame1, bankLevel),
-                              frameFraction };
-
-        renderCopy (rows, warpAmount, phaseIncrement (frequency, input.sampleRate),
-                    unisonPanGains (unison.spread[copy], unison.width, level, unison.gain),
-                    phases[copy], left, right, numSamples);
+        const auto step = phaseIncrement (frequency, input.sampleRate);
+        plans[copy] = { Wavetables::row (bank, table, frame0, bankLevel),
+                        Wavetables::row (bank, table, frame1, bankLevel),
+                        frameFraction,
+                        step,
+                        toFixedPhase (step),
+                        unisonPanGains (unison.spread[copy], unison.width, level, unison.gain) };
     }
+
+    const auto renderCopies = copiesRenderers[static_cast<size_t> (warped ? mode : WarpMode::off)][static_cast<size_t> (unison.count - 1)];
+    renderCopies (plans, warpAmount, phases, left, right, numSamples);
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 
 constexpr int maxUnisonCopies = 7;
 
@@ -82,8 +83,9 @@ inline double apply (double phase, double amount) noexcept
     if constexpr (mode == sync)
     {
         // Restarts the frame 1 to 16 times per cycle.
+        // The product is never negative, so truncation is the floor (and much cheaper).
         const auto scaled = (15.0 * amount + 1.0) * phase;
-        return scaled - std::floor (scaled);
+        return scaled - static_cast<double> (static_cast<std::int64_t> (scaled));
     }
     else if constexpr (mode == bend)
     {
