@@ -331,3 +331,46 @@ TEST (VoiceSet, TheOneSoundCoversEveryNoteAndChannelAndOnlyItPlays)
     EXPECT_FALSE (voice.canPlaySound (&other));
     EXPECT_FALSE (voice.canPlaySound (nullptr));
 }
+
+TEST (VoiceSet, WithGlideEveryNoteStartsFromTheNoteStartedBeforeItWhicheverVoicePlayedIt)
+{
+    VantorSynthProcessor processor;
+    processor.prepareToPlay (44100.0, 128);
+    processor.apvts.getRawParameterValue ("glide")->store (80.0f);
+
+    juce::AudioBuffer<float> buffer (2, 128);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 57, 0.8f), 0);
+    midi.addEvent (juce::MidiMessage::pitchWheel (1, 16383), 10);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 64, 0.8f), 20);
+    processor.processBlock (buffer, midi);
+
+    auto& first = dynamic_cast<VantorVoice&> (*processor.synth.getVoice (0));
+    auto& second = dynamic_cast<VantorVoice&> (*processor.synth.getVoice (1));
+    ASSERT_EQ (first.getCurrentlyPlayingNote(), 57);
+    ASSERT_EQ (second.getCurrentlyPlayingNote(), 64);
+
+    // The second note took the wheel's bend, but its glide began at the first note's
+    // unbent target: the wheel does not touch the shared last-note frequency.
+    EXPECT_NEAR (Inspect::targetFrequency (second), noteFrequencyHz (64, 2.0 * 8191.0 / 8192.0), 1.0e-9);
+    EXPECT_GT (Inspect::currentFrequency (second), 220.0);
+    EXPECT_LT (Inspect::currentFrequency (second), 240.0);
+    EXPECT_EQ (processor.telemetry.lastNoteHz.load(), static_cast<float> (Inspect::targetFrequency (second)));
+}
+
+TEST (VoiceSet, APreparedProcessorPlaysBlocksLongerThanItAnnounced)
+{
+    VantorSynthProcessor processor;
+    processor.apvts.getRawParameterValue ("noise")->store (50.0f);
+    processor.prepareToPlay (48000.0, 8);
+
+    juce::AudioBuffer<float> buffer (2, 300);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 3);
+    processor.processBlock (buffer, midi);
+
+    EXPECT_EQ (buffer.getMagnitude (0, 0, 3), 0.0f);
+    EXPECT_GT (buffer.getMagnitude (0, 3, 297), 0.0f);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE (std::isfinite (buffer.getSample (1, i)));
+}
