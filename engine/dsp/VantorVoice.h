@@ -29,8 +29,8 @@ public:
 
     explicit VantorVoice (ParameterTelemetry& telemetryToUse);
 
-    // Sizes the scratch buffer and prepares the filter. Called when the voice is created and
-    // whenever the processor is prepared; the only place the voice allocates.
+    // Sizes the scratch buffer and prepares the filter. The processor calls it when it creates
+    // the voice and whenever it is prepared; it is the only place the voice allocates.
     void prepareVoice (double sampleRate, int blockSize);
 
     bool canPlaySound (juce::SynthesiserSound* sound) override;
