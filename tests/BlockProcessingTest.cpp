@@ -488,8 +488,8 @@ TEST_F (BlockProcessing, StaysFiniteAndWithinFullScaleOnHugeInputAndBlocksLonger
     }
 }
 
-// These play the real voices, and wait for them to sound.
-TEST_F (BlockProcessing, DISABLED_TheMonoSwitchSilencesTheRealVoicesSoundingNotes)
+// These play the real voices.
+TEST_F (BlockProcessing, TheMonoSwitchSilencesTheRealVoicesSoundingNotes)
 {
     setNeutralChain();
     const auto held = render (4 * blockSize, { { 0, noteOn (60) } });
@@ -503,7 +503,7 @@ TEST_F (BlockProcessing, DISABLED_TheMonoSwitchSilencesTheRealVoicesSoundingNote
     EXPECT_GT (energy (next.left, 2 * blockSize, 4 * blockSize), 0.0);
 }
 
-TEST_F (BlockProcessing, DISABLED_TheRealVoicesTailsRingOnThroughDelayAndReverb)
+TEST_F (BlockProcessing, TheRealVoicesTailsRingOnThroughDelayAndReverb)
 {
     setNeutralChain();
     const std::vector<TimedMessage> shortNote { { 0, noteOn (60) }, { 4800, noteOff (60) } };

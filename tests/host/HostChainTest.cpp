@@ -42,8 +42,7 @@ namespace
     }
 }
 
-// Awaits the voices: until they sound there is no note to echo.
-TEST (HostChain, DISABLED_EchoesANoteAtTheHostsTempo)
+TEST (HostChain, EchoesANoteAtTheHostsTempo)
 {
     constexpr double sampleRate = 48000.0;
     constexpr int blockSize = 512;
