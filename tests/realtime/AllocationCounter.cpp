@@ -20,13 +20,13 @@ thread_local bool counting = false;
 std::atomic<std::size_t> allocationCount { 0 };
 std::atomic<std::size_t> freeCount { 0 };
 
-void countAllocation()
+[[maybe_unused]] void countAllocation()
 {
     if (counting)
         allocationCount.fetch_add (1, std::memory_order_relaxed);
 }
 
-void countFree (void* memory)
+[[maybe_unused]] void countFree (void* memory)
 {
     if (counting && memory != nullptr)
         freeCount.fetch_add (1, std::memory_order_relaxed);
@@ -47,6 +47,7 @@ std::size_t allocations() { return allocationCount.load(); }
 std::size_t frees() { return freeCount.load(); }
 } // namespace AllocationCounter
 
+#if VANTOR_COUNTS_ALLOCATIONS
 extern "C"
 {
 void* malloc (std::size_t size)
@@ -92,3 +93,4 @@ void free (void* memory)
     __libc_free (memory);
 }
 }
+#endif

@@ -10,6 +10,9 @@ class AllocationTest : public testing::Test
 protected:
     void SetUp() override
     {
+        if (! VANTOR_COUNTS_ALLOCATIONS)
+            GTEST_SKIP() << "the sanitizer owns malloc in this build";
+
         processor.setPlayHead (&playHead);
         processor.prepareToPlay (48000.0, blockSize);
         midi.ensureSize (4096);
