@@ -2,23 +2,46 @@
 
 #include "engine/StateReader.h"
 
+#include <cmath>
+#include <limits>
+
 namespace
 {
 const char* const rootType = "VCRoot";
 const char* const parameterStateType = "VantorSynth";
 const char* const isBProperty = "isB";
 
-// A parameter value that is not a finite number would pass through the parameters' range
-// clamping unchanged (NaN compares false) and reach the voices. It is dropped, so that the
-// parameter takes its default, as it does when its value is missing.
-juce::ValueTree withFiniteParameterValues (juce::ValueTree parameterState)
+bool fitsFloat (double value) noexcept
+{
+    return std::abs (value) <= static_cast<double> (std::numeric_limits<float>::max()); // false for NaN
+}
+
+bool fitsInt (double value) noexcept
+{
+    return value >= static_cast<double> (std::numeric_limits<int>::min())
+        && value < -static_cast<double> (std::numeric_limits<int>::min()); // false for NaN
+}
+
+// A host's copy of the state may hold values that the parameters and the editor cannot take in.
+// A parameter value that is not a number passes the parameters' range clamping (NaN compares
+// false) and would reach the voices, and one beyond float's range does not convert to float:
+// such a value is dropped, so the parameter takes its default, as when its value is missing.
+// An integer state property stored as a double outside int's range cannot be converted to int:
+// it is dropped too, and the editor uses its default, as for a fresh state.
+juce::ValueTree withoutUnusableValues (juce::ValueTree parameterState)
 {
     static const juce::Identifier valueProperty ("value");
+    static const juce::Identifier integerProperties[] = { "presetIdx", "uiW", "uiH", "scopeMode" };
 
     for (auto parameter : parameterState)
         if (auto* value = parameter.getPropertyPointer (valueProperty))
-            if (! std::isfinite (static_cast<double> (*value)))
+            if (! fitsFloat (static_cast<double> (*value)))
                 parameter.removeProperty (valueProperty, nullptr);
+
+    for (const auto& name : integerProperties)
+        if (auto* value = parameterState.getPropertyPointer (name))
+            if (value->isDouble() && ! fitsInt (static_cast<double> (*value)))
+                parameterState.removeProperty (name, nullptr);
 
     return parameterState;
 }
@@ -50,17 +73,17 @@ void VantorSynthProcessor::setStateInformation (const void* data, int sizeInByte
 
         if (tree.hasType (parameterStateType))
         {
-            liveState = withFiniteParameterValues (tree);
+            liveState = withoutUnusableValues (tree);
         }
         else if (tree.hasType (rootType))
         {
             isRoot = true;
 
             if (tree.getNumChildren() > 0)
-                liveState = withFiniteParameterValues (tree.getChild (0).createCopy());
+                liveState = withoutUnusableValues (tree.getChild (0).createCopy());
 
             if (tree.getNumChildren() > 1)
-                newOtherSlot = withFiniteParameterValues (tree.getChild (1).createCopy());
+                newOtherSlot = withoutUnusableValues (tree.getChild (1).createCopy());
 
             newIsB = tree.getProperty (isBProperty, false);
         }

@@ -16,10 +16,11 @@ enum ValueMarker : juce::uint8
     undefinedMarker = 9
 };
 
-// Walks the bytes exactly as juce::ValueTree::readFromStream would consume them, accepting
-// only what JUCE's writer can produce and failing at the first count, size or string that
-// runs past the end. Every loop consumes at least one byte per step, so the walk is linear
-// in the input.
+// Walks the bytes exactly as juce::ValueTree::readFromStream would consume them, failing at
+// the first count, size or string that runs past the end, breaks a limit or could not have
+// come from JUCE's writer. Values of a kind JUCE does not know are skipped, as its reader
+// skips them. Every loop consumes at least one byte per step, so the walk is linear in the
+// input.
 class TreeWalker
 {
 public:

@@ -215,10 +215,10 @@ TEST (SavedState, RootRulesForMissingChildrenAndFlag)
     }
 }
 
-TEST (SavedState, ParameterValuesThatAreNotFiniteNumbersFallBackToTheDefault)
+TEST (SavedState, ParameterValuesThatAreNotFiniteFloatsFallBackToTheDefault)
 {
     const juce::var values[] = { std::numeric_limits<double>::quiet_NaN(), "nan",
-                                 std::numeric_limits<double>::infinity(), "-inf" };
+                                 std::numeric_limits<double>::infinity(), "-inf", 1.0e300 };
 
     for (const auto& value : values)
     {
@@ -267,6 +267,23 @@ TEST (SavedState, AParameterMissingFromALoadedStateTakesItsDefault)
     loadState (restored, saveState (processor));
     EXPECT_FLOAT_EQ (valueOf (restored, "glide"), 0.0f);
     EXPECT_FLOAT_EQ (valueOf (restored, "gain"), -10.0f);
+}
+
+TEST (SavedState, IntegerStatePropertiesOutsideIntsRangeAreDropped)
+{
+    VantorSynthProcessor source;
+    auto state = source.apvts.copyState();
+    state.setProperty ("uiW", 1.0e12, nullptr);
+    state.setProperty ("uiH", std::numeric_limits<double>::quiet_NaN(), nullptr);
+    state.setProperty ("scopeMode", 2.0, nullptr);
+    state.setProperty ("presetIdx", "12", nullptr);
+
+    VantorSynthProcessor processor;
+    loadState (processor, serialise (state));
+    EXPECT_FALSE (processor.apvts.state.hasProperty ("uiW"));
+    EXPECT_FALSE (processor.apvts.state.hasProperty ("uiH"));
+    EXPECT_EQ (static_cast<int> (processor.apvts.state["scopeMode"]), 2);
+    EXPECT_EQ (static_cast<int> (processor.apvts.state["presetIdx"]), 12);
 }
 
 TEST (ABSnapshot, TwoSwapsWithoutEditsChangeNothingAndWithEditsRestoreTheFirstState)
