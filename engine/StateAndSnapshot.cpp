@@ -26,8 +26,9 @@ bool fitsInt (double value) noexcept
 // A parameter value that is not a number passes the parameters' range clamping (NaN compares
 // false) and would reach the voices, and one beyond float's range does not convert to float:
 // such a value is dropped, so the parameter takes its default, as when its value is missing.
-// An integer state property stored as a double outside int's range cannot be converted to int:
-// it is dropped too, and the editor uses its default, as for a fresh state.
+// An integer state property is kept only as a number that converts to int: a double outside
+// int's range does not, and a text such as "-2147483648" overflows JUCE's parser. Anything
+// else is dropped too, and the editor uses its default, as for a fresh state.
 juce::ValueTree withoutUnusableValues (juce::ValueTree parameterState)
 {
     static const juce::Identifier valueProperty ("value");
@@ -40,7 +41,8 @@ juce::ValueTree withoutUnusableValues (juce::ValueTree parameterState)
 
     for (const auto& name : integerProperties)
         if (auto* value = parameterState.getPropertyPointer (name))
-            if (value->isDouble() && ! fitsInt (static_cast<double> (*value)))
+            if (! (value->isInt() || value->isInt64() || value->isBool()
+                   || (value->isDouble() && fitsInt (static_cast<double> (*value)))))
                 parameterState.removeProperty (name, nullptr);
 
     return parameterState;

@@ -269,21 +269,29 @@ TEST (SavedState, AParameterMissingFromALoadedStateTakesItsDefault)
     EXPECT_FLOAT_EQ (valueOf (restored, "gain"), -10.0f);
 }
 
-TEST (SavedState, IntegerStatePropertiesOutsideIntsRangeAreDropped)
+TEST (SavedState, IntegerStatePropertiesThatDoNotConvertToIntAreDropped)
 {
     VantorSynthProcessor source;
     auto state = source.apvts.copyState();
     state.setProperty ("uiW", 1.0e12, nullptr);
     state.setProperty ("uiH", std::numeric_limits<double>::quiet_NaN(), nullptr);
+    state.setProperty ("presetIdx", "-2147483648", nullptr);
     state.setProperty ("scopeMode", 2.0, nullptr);
-    state.setProperty ("presetIdx", "12", nullptr);
+    state.setProperty ("presetName", "Kept", nullptr);
 
     VantorSynthProcessor processor;
     loadState (processor, serialise (state));
     EXPECT_FALSE (processor.apvts.state.hasProperty ("uiW"));
     EXPECT_FALSE (processor.apvts.state.hasProperty ("uiH"));
+    EXPECT_FALSE (processor.apvts.state.hasProperty ("presetIdx"));
     EXPECT_EQ (static_cast<int> (processor.apvts.state["scopeMode"]), 2);
-    EXPECT_EQ (static_cast<int> (processor.apvts.state["presetIdx"]), 12);
+    EXPECT_EQ (processor.apvts.state["presetName"].toString(), "Kept");
+
+    state.setProperty ("uiW", 1100, nullptr);
+    state.setProperty ("presetIdx", -1, nullptr);
+    loadState (processor, serialise (state));
+    EXPECT_EQ (static_cast<int> (processor.apvts.state["uiW"]), 1100);
+    EXPECT_EQ (static_cast<int> (processor.apvts.state["presetIdx"]), -1);
 }
 
 TEST (ABSnapshot, TwoSwapsWithoutEditsChangeNothingAndWithEditsRestoreTheFirstState)

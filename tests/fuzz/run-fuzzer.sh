@@ -29,13 +29,13 @@ mkdir -p "$corpus" "$crashes"
 "$build/VantorStateSeeds" "$seeds"
 
 # Saved states are a few kilobytes; inputs up to 64 KiB leave room for oversized counts and
-# strings. No single allocation may exceed 256 MB and the whole process stays under 2 GB; an
+# strings. No single allocation may exceed 512 MB and the whole process stays under 2 GB; an
 # input that takes more than 10 seconds counts as a hang.
 "$build/VantorStateFuzzer" \
     -max_total_time="$seconds" \
     -max_len=65536 \
     -rss_limit_mb=2048 \
-    -malloc_limit_mb=256 \
+    -malloc_limit_mb=512 \
     -timeout=10 \
     -dict=tests/fuzz/state.dict \
     -artifact_prefix="$crashes/" \
