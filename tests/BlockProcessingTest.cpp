@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ProcessorHelpers.h"
 #include "engine/VantorSynthProcessor.h"
 
 #include <algorithm>
@@ -72,10 +73,7 @@ namespace
     void setParameters (VantorSynthProcessor& processor, Settings settings)
     {
         for (const auto& [id, value] : settings)
-        {
-            auto* parameter = processor.apvts.getParameter (id);
-            parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-        }
+            setParameter (processor, id, value);
     }
 
     SignalVoice::Signal leftImpulse (float height)

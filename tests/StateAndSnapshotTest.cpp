@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/StateReader.h"
+#include "ProcessorHelpers.h"
 #include "engine/VantorSynthProcessor.h"
 
 #include <cmath>
@@ -8,18 +9,6 @@
 
 namespace
 {
-juce::MemoryBlock saveState (VantorSynthProcessor& processor)
-{
-    juce::MemoryBlock block;
-    processor.getStateInformation (block);
-    return block;
-}
-
-void loadState (VantorSynthProcessor& processor, const juce::MemoryBlock& block)
-{
-    processor.setStateInformation (block.getData(), static_cast<int> (block.getSize()));
-}
-
 juce::ValueTree parse (const juce::MemoryBlock& block)
 {
     return juce::ValueTree::readFromData (block.getData(), block.getSize());
@@ -32,11 +21,6 @@ juce::MemoryBlock serialise (const juce::ValueTree& tree)
     return stream.getMemoryBlock();
 }
 
-void setValue (VantorSynthProcessor& processor, const char* id, float value)
-{
-    auto* parameter = processor.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
 
 float valueOf (VantorSynthProcessor& processor, const char* id)
 {
@@ -117,10 +101,10 @@ TEST (SavedState, AFreshSaveHoldsTheLiveStateAndFlagAAndLoadingItEmptiesTheOther
 TEST (SavedState, ASaveAfterOneSwapHoldsBothSnapshotsAndFlagBAndRestoresThem)
 {
     VantorSynthProcessor processor;
-    setValue (processor, "gain", -12.0f);
+    setParameter (processor, "gain", -12.0f);
     processor.toggleAB();
-    setValue (processor, "gain", -3.0f);
-    setValue (processor, "o1_pos", 25.0f);
+    setParameter (processor, "gain", -3.0f);
+    setParameter (processor, "o1_pos", 25.0f);
 
     const auto saved = saveState (processor);
     const auto root = parse (saved);
@@ -147,12 +131,12 @@ TEST (SavedState, ASaveAfterOneSwapHoldsBothSnapshotsAndFlagBAndRestoresThem)
 TEST (SavedState, ABareParameterTreeRestoresTheParametersOnly)
 {
     VantorSynthProcessor source;
-    setValue (source, "gain", -20.0f);
+    setParameter (source, "gain", -20.0f);
     source.apvts.state.setProperty ("presetName", "From Elsewhere", nullptr);
     const auto bare = serialise (source.apvts.copyState());
 
     VantorSynthProcessor processor;
-    setValue (processor, "gain", 3.0f);
+    setParameter (processor, "gain", 3.0f);
     processor.toggleAB();
     const auto otherBefore = processor.otherSlot.createCopy();
 
@@ -178,7 +162,7 @@ TEST (SavedState, IsWrittenAfterTheBytesTheBlockAlreadyHolds)
 TEST (SavedState, RootRulesForMissingChildrenAndFlag)
 {
     VantorSynthProcessor source;
-    setValue (source, "gain", -9.0f);
+    setParameter (source, "gain", -9.0f);
 
     struct Case
     {
@@ -198,7 +182,7 @@ TEST (SavedState, RootRulesForMissingChildrenAndFlag)
     {
         SCOPED_TRACE (c.name);
         VantorSynthProcessor processor;
-        setValue (processor, "gain", 6.0f);
+        setParameter (processor, "gain", 6.0f);
         processor.toggleAB();
         processor.isB = ! c.expectedFlag;
 
@@ -224,8 +208,8 @@ TEST (SavedState, ParameterValuesThatAreNotFiniteFloatsFallBackToTheDefault)
     {
         SCOPED_TRACE (value.toString());
         VantorSynthProcessor processor;
-        setValue (processor, "gain", 3.0f);
-        setValue (processor, "o1_pos", 10.0f);
+        setParameter (processor, "gain", 3.0f);
+        setParameter (processor, "o1_pos", 10.0f);
 
         auto state = processor.apvts.copyState();
         state.getChildWithProperty ("id", "gain").setProperty ("value", value, nullptr);
@@ -243,7 +227,7 @@ TEST (SavedState, ParameterValuesThatAreNotFiniteFloatsFallBackToTheDefault)
         EXPECT_FLOAT_EQ (valueOf (processor, "gain"), -6.0f);
         expectSaneParameters (processor);
 
-        setValue (processor, "gain", 3.0f);
+        setParameter (processor, "gain", 3.0f);
         loadState (processor, serialise (state));
         EXPECT_FLOAT_EQ (valueOf (processor, "gain"), -6.0f);
     }
@@ -252,18 +236,18 @@ TEST (SavedState, ParameterValuesThatAreNotFiniteFloatsFallBackToTheDefault)
 TEST (SavedState, AParameterMissingFromALoadedStateTakesItsDefault)
 {
     VantorSynthProcessor source;
-    setValue (source, "gain", -10.0f);
+    setParameter (source, "gain", -10.0f);
     auto olderState = source.apvts.copyState();
     olderState.removeChild (olderState.getChildWithProperty ("id", "glide"), nullptr);
 
     VantorSynthProcessor processor;
-    setValue (processor, "glide", 120.0f);
+    setParameter (processor, "glide", 120.0f);
     loadState (processor, serialise (olderState));
     EXPECT_FLOAT_EQ (valueOf (processor, "gain"), -10.0f);
     EXPECT_FLOAT_EQ (valueOf (processor, "glide"), 0.0f);
 
     VantorSynthProcessor restored;
-    setValue (restored, "glide", 50.0f);
+    setParameter (restored, "glide", 50.0f);
     loadState (restored, saveState (processor));
     EXPECT_FLOAT_EQ (valueOf (restored, "glide"), 0.0f);
     EXPECT_FLOAT_EQ (valueOf (restored, "gain"), -10.0f);
@@ -297,8 +281,8 @@ TEST (SavedState, IntegerStatePropertiesThatDoNotConvertToIntAreDropped)
 TEST (ABSnapshot, TwoSwapsWithoutEditsChangeNothingAndWithEditsRestoreTheFirstState)
 {
     VantorSynthProcessor processor;
-    setValue (processor, "gain", -6.5f);
-    setValue (processor, "f_cut", 1200.0f);
+    setParameter (processor, "gain", -6.5f);
+    setParameter (processor, "f_cut", 1200.0f);
     const auto before = allValues (processor);
 
     processor.toggleAB();
@@ -308,8 +292,8 @@ TEST (ABSnapshot, TwoSwapsWithoutEditsChangeNothingAndWithEditsRestoreTheFirstSt
     EXPECT_FALSE (processor.isB);
 
     processor.toggleAB();
-    setValue (processor, "gain", -18.0f);
-    setValue (processor, "f_cut", 300.0f);
+    setParameter (processor, "gain", -18.0f);
+    setParameter (processor, "f_cut", 300.0f);
     const auto edited = allValues (processor);
     processor.toggleAB();
     EXPECT_EQ (allValues (processor), before);
@@ -324,10 +308,10 @@ TEST (ABSnapshot, TwoSwapsWithoutEditsChangeNothingAndWithEditsRestoreTheFirstSt
 TEST (ABSnapshot, CopyThenSwapKeepsEveryValueButFlipsTheLetter)
 {
     VantorSynthProcessor processor;
-    setValue (processor, "gain", 2.0f);
+    setParameter (processor, "gain", 2.0f);
     processor.toggleAB();
-    setValue (processor, "gain", -2.0f);
-    setValue (processor, "width", 70.0f);
+    setParameter (processor, "gain", -2.0f);
+    setParameter (processor, "width", 70.0f);
     const auto before = allValues (processor);
 
     processor.copyToOther();
@@ -338,7 +322,7 @@ TEST (ABSnapshot, CopyThenSwapKeepsEveryValueButFlipsTheLetter)
 
     // The copy is a snapshot, not a view of the live state.
     processor.copyToOther();
-    setValue (processor, "gain", 9.0f);
+    setParameter (processor, "gain", 9.0f);
     EXPECT_FLOAT_EQ (valueIn (processor.otherSlot, "gain"), -2.0f);
 }
 
@@ -369,11 +353,11 @@ namespace
 // A processor in a state where every part is visible: edited values, both snapshots, B live.
 void makeDistinctive (VantorSynthProcessor& processor)
 {
-    setValue (processor, "gain", 4.0f);
-    setValue (processor, "uni_n", 5.0f);
+    setParameter (processor, "gain", 4.0f);
+    setParameter (processor, "uni_n", 5.0f);
     processor.toggleAB();
-    setValue (processor, "gain", -15.0f);
-    setValue (processor, "f_type", 4.0f);
+    setParameter (processor, "gain", -15.0f);
+    setParameter (processor, "f_type", 4.0f);
     processor.apvts.state.setProperty ("presetName", "Kept", nullptr);
 }
 
@@ -502,7 +486,7 @@ TEST (SavedState, SurvivesEveryTruncationAndAFixedSetOfBitFlipsOfARealSave)
 
     VantorSynthProcessor processor;
     processor.prepareToPlay (44100.0, 64);
-    setValue (processor, "gain", -1.0f);
+    setParameter (processor, "gain", -1.0f);
     processor.copyToOther();
     const auto baseline = saveState (processor);
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/VantorSynthProcessor.h"
+#include "ProcessorHelpers.h"
 
 #include <chrono>
 
@@ -23,30 +23,24 @@ struct Patch
     bool fullChain = false;
 };
 
-void set (VantorSynthProcessor& processor, const char* id, float value)
-{
-    auto* parameter = processor.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
-
 void renderPatch (benchmark::State& state, const Patch& patch)
 {
     VantorSynthProcessor processor;
     processor.prepareToPlay (sampleRate, blockSize);
 
-    set (processor, "uni_n", (float) patch.unison);
+    setParameter (processor, "uni_n", (float) patch.unison);
     if (patch.bothOscillators)
-        set (processor, "o2_level", 70.0f);
+        setParameter (processor, "o2_level", 70.0f);
     if (patch.unison > 1 || patch.bothOscillators)
-        set (processor, "f_cut", 3000.0f);
-    set (processor, "mono", patch.mono ? 1.0f : 0.0f);
+        setParameter (processor, "f_cut", 3000.0f);
+    setParameter (processor, "mono", patch.mono ? 1.0f : 0.0f);
     if (patch.fullChain)
     {
-        set (processor, "grit", 40.0f);
-        set (processor, "cho", 50.0f);
-        set (processor, "dly_mix", 30.0f);
-        set (processor, "rev_mix", 30.0f);
-        set (processor, "width", 60.0f);
+        setParameter (processor, "grit", 40.0f);
+        setParameter (processor, "cho", 50.0f);
+        setParameter (processor, "dly_mix", 30.0f);
+        setParameter (processor, "rev_mix", 30.0f);
+        setParameter (processor, "width", 60.0f);
     }
 
     juce::AudioBuffer<float> buffer (2, blockSize);

@@ -1,6 +1,7 @@
 // libFuzzer target: hands arbitrary bytes to the processor as a saved state, the way a host
 // hands back whatever its project file holds, and checks that the processor stays sound.
 #include "engine/StateReader.h"
+#include "../ProcessorHelpers.h"
 #include "engine/VantorSynthProcessor.h"
 
 #include <cmath>
@@ -23,23 +24,6 @@ void check (bool condition, const char* what)
         fail (what);
 }
 
-juce::MemoryBlock save (VantorSynthProcessor& processor)
-{
-    juce::MemoryBlock block;
-    processor.getStateInformation (block);
-    return block;
-}
-
-void load (VantorSynthProcessor& processor, const juce::MemoryBlock& block)
-{
-    processor.setStateInformation (block.getData(), static_cast<int> (block.getSize()));
-}
-
-void setValue (VantorSynthProcessor& processor, const char* id, float value)
-{
-    auto* parameter = processor.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
 
 // What the voices and the editor will read from the live state must be usable.
 void checkLiveState (VantorSynthProcessor& processor)
@@ -67,14 +51,14 @@ struct Harness
 {
     Harness()
     {
-        setValue (processor, "gain", 4.0f);
-        setValue (processor, "uni_n", 5.0f);
+        setParameter (processor, "gain", 4.0f);
+        setParameter (processor, "uni_n", 5.0f);
         processor.toggleAB();
-        setValue (processor, "gain", -15.0f);
-        setValue (processor, "f_type", 4.0f);
+        setParameter (processor, "gain", -15.0f);
+        setParameter (processor, "f_type", 4.0f);
         processor.apvts.state.setProperty ("presetName", "Baseline", nullptr);
         processor.apvts.state.setProperty ("uiW", 1000, nullptr);
-        baseline = save (processor);
+        baseline = saveState (processor);
     }
 
     juce::ScopedJuceInitialiser_GUI juceInitialiser;
@@ -93,17 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     if (size > static_cast<std::size_t> (std::numeric_limits<int>::max()))
         return 0;
 
-    load (processor, harness.baseline);
+    loadState (processor, harness.baseline);
     processor.setStateInformation (data, static_cast<int> (size));
 
     if (! StateReader::isWellFormed (data, size))
-        check (save (processor) == harness.baseline, "bytes that are not a well-formed tree changed the state");
+        check (saveState (processor) == harness.baseline, "bytes that are not a well-formed tree changed the state");
 
     checkLiveState (processor);
 
-    const auto saved = save (processor);
-    load (processor, saved);
-    check (save (processor) == saved, "a save did not load back unchanged");
+    const auto saved = saveState (processor);
+    loadState (processor, saved);
+    check (saveState (processor) == saved, "a save did not load back unchanged");
 
     // Whatever the other snapshot holds goes live through a swap.
     processor.toggleAB();

@@ -1,23 +1,11 @@
 // Writes the fuzzer's seed corpus: real saved states of the processor in its typical shapes.
+#include "../ProcessorHelpers.h"
 #include "engine/VantorSynthProcessor.h"
 
 #include <cstdio>
 
 namespace
 {
-juce::MemoryBlock save (VantorSynthProcessor& processor)
-{
-    juce::MemoryBlock block;
-    processor.getStateInformation (block);
-    return block;
-}
-
-void setValue (VantorSynthProcessor& processor, const char* id, float value)
-{
-    auto* parameter = processor.apvts.getParameter (id);
-    parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
-}
-
 void setStateProperties (VantorSynthProcessor& processor, int presetIndex, const char* presetName)
 {
     auto& state = processor.apvts.state;
@@ -55,18 +43,18 @@ int main (int argc, char** argv)
 
     {
         VantorSynthProcessor processor;
-        write ("fresh", save (processor));
+        write ("fresh", saveState (processor));
     }
 
     {
         VantorSynthProcessor processor;
-        setValue (processor, "gain", -12.0f);
+        setParameter (processor, "gain", -12.0f);
         setStateProperties (processor, 3, "Glass Pad");
         processor.toggleAB();
-        setValue (processor, "gain", -3.0f);
-        setValue (processor, "o1_pos", 25.0f);
+        setParameter (processor, "gain", -3.0f);
+        setParameter (processor, "o1_pos", 25.0f);
         setStateProperties (processor, 17, "Growl Bass");
-        write ("two-snapshots", save (processor));
+        write ("two-snapshots", saveState (processor));
 
         juce::MemoryOutputStream bare;
         processor.apvts.copyState().writeToStream (bare);
@@ -82,7 +70,7 @@ int main (int argc, char** argv)
             parameter->setValueNotifyingHost (defaultValue < 0.5f ? defaultValue + 0.4f : defaultValue - 0.4f);
         }
         processor.copyToOther();
-        write ("every-parameter-moved", save (processor));
+        write ("every-parameter-moved", saveState (processor));
     }
 
     std::printf ("wrote %d seed states to %s\n", written, directory.getFullPathName().toRawUTF8());
