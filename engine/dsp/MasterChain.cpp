@@ -14,6 +14,9 @@ double delayTimeInSamples (double beatsPerMinute, float division, double sampleR
 
 void applyGrit (float* left, float* right, int numSamples, Smoother& amount) noexcept
 {
+    // The normaliser changes only while the amount glides, so it is worked out only then.
+    float lastK = 0.0f, normaliser = 0.0f;
+
     for (int i = 0; i < numSamples; ++i)
     {
         const auto g = amount.getNextValue();
@@ -22,8 +25,14 @@ void applyGrit (float* left, float* right, int numSamples, Smoother& amount) noe
             continue;
 
         const auto k = 15.0f * g + 1.0f;
+
         // Dividing by tanh (k) keeps full scale at full scale for every amount.
-        const auto normaliser = std::tanh (k);
+        if (k != lastK)
+        {
+            normaliser = std::tanh (k);
+            lastK = k;
+        }
+
         const auto saturate = [g, k, normaliser] (float x) { return (std::tanh (k * x) / normaliser - x) * g + x; };
 
         left[i] = saturate (left[i]);
