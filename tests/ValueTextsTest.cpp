@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P (
         CASE (integerText, 3.0f, "3"),
         CASE (integerText, 6.5f, "7"),
         CASE (integerText, 1.0f, "1")),
-    [] (const testing::TestParamInfo<TextCase>& info) { return std::string (info.param.formatName) + "_" + std::to_string (info.index); });
+    [] (const testing::TestParamInfo<TextCase>& caseInfo) { return std::string (caseInfo.param.formatName) + "_" + std::to_string (caseInfo.index); });
 
 #undef CASE
 
