@@ -5,6 +5,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include "engine/ParameterTelemetry.h"
+#include "engine/dsp/MasterChain.h"
 #include "engine/dsp/VantorSynthesiser.h"
 
 #include <atomic>
@@ -90,10 +91,9 @@ private:
 
     juce::dsp::Chorus<float> chorus;
     juce::Reverb reverb;
-    using PingPongLine = juce::dsp::DelayLine<float, juce::dsp::DelayLineInterpolationTypes::Linear>;
     static constexpr int maximumDelaySamples = 384000;
-    PingPongLine delayL { maximumDelaySamples };
-    PingPongLine delayR { maximumDelaySamples };
+    MasterChain::PingPongLine delayL { maximumDelaySamples };
+    MasterChain::PingPongLine delayR { maximumDelaySamples };
 
 public:
     juce::ValueTree otherSlot;
