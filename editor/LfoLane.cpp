@@ -118,6 +118,9 @@ void LfoLane::mouseDown (const juce::MouseEvent&)
 
 void LfoLane::mouseDrag (const juce::MouseEvent& e)
 {
+    if (gestureParameter == nullptr)
+        return;
+
     const auto dx = e.getDistanceFromDragStartX();
 
     if (dragSynced)
