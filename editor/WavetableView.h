@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "editor/ScopeRecords.h"
+#include "engine/dsp/WavetableBank.h"
 
 #include <array>
 #include <memory>
@@ -46,6 +47,22 @@ public:
     void paintOscillatorPage (juce::Graphics& g);
     void paintModHeader (juce::Graphics& g);
     void paintMatrixPage (juce::Graphics& g);
+
+    // What the oscillator page of the current page shows, as numbers and texts.
+    struct OscillatorReadout
+    {
+        int table = 0;               // as the table parameter holds it, truncated
+        float knobPosition = 0.0f;   // 0..1
+        float livePosition = 0.0f;   // 0..1
+        bool showsLiveTrace = false;
+        juce::String title;          // the table's name in capitals
+        juce::String positionLine;   // "POS 66 %", with "   LIVE 40 %" while the live trace shows
+    };
+    OscillatorReadout readOscillator() const;
+
+    // True while the audio thread has delivered a block within the last second of paints
+    // (thirty paints at the editor's rate).
+    bool isAudioRunning() const noexcept { return paintsSinceAudio < audioTimeoutPaints; }
 
     // Scope state.
     float scopeHistory[historyFrames][scopePoints] {};
@@ -97,5 +114,48 @@ public:
     std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment> lfo2SyncAttachment;
 
 private:
+    void makeMatrixControls();
+    void noteAudioProgress();
+    void drawBackground (juce::Graphics& g);
+    void drawOscillatorBackground (juce::Graphics& g, int table, float knobPosition);
+    void paintWaterfallFrames (juce::Graphics& g, int table, float knobPosition);
+    void renderCachedImage (juce::Image& image, float scale, int table, float knobPosition, bool withWaterfall);
+
+    // The background is a fixed gradient and the waterfall changes only with the table, the
+    // position and the size: both are painted once into an image and reused until then.
+    struct CacheKey
+    {
+        int width = -1, height = -1;
+        float scale = 0.0f;
+        int table = -1;
+        float knobPosition = -1.0f;
+
+        bool operator== (const CacheKey& other) const noexcept
+        {
+            return width == other.width && height == other.height && scale == other.scale
+                && table == other.table && knobPosition == other.knobPosition;
+        }
+    };
+    juce::Image backgroundImage;
+    CacheKey backgroundKey;
+    juce::Image waterfallImage;
+    CacheKey waterfallKey;
+
+    // The sixteen frames of one table at one size, reused while neither changes.
+    juce::Path framePaths[16];
+    int framePathsTable = -1, framePathsWidth = -1, framePathsHeight = -1;
+    juce::Path knobTrace, liveTrace;
+
+    // The live positions mean something only while blocks arrive; the scope ring's write
+    // position tells whether they do.
+    static constexpr int audioTimeoutPaints = 30;
+    int lastScopeWrite = 0;
+    int paintsSinceAudio = audioTimeoutPaints;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WavetableView)
 };
+
+// The waveform of table t at position p (0..1), morphed between its two nearest frames, as
+// 161 points from (x0, y0) across the width w with amplitude a.
+juce::Path makeFramePath (const WavetableBank& bank, int table, float position, float x0, float y0, float width, float amplitude);
+void buildFramePath (juce::Path& path, const WavetableBank& bank, int table, float position, float x0, float y0, float width, float amplitude);
