@@ -15,6 +15,15 @@ bool isInTable (int presetIndex)
     return presetIndex >= 0 && presetIndex < static_cast<int> (getFactoryPresets().size());
 }
 
+// The normalised value that a parameter reports once it has been set to this one: the
+// parameters keep their values snapped to their steps (a switch keeps what it is given, but
+// every value written here is 0 or 1). Comparing these tells exactly whether a write changes
+// anything.
+float asHeld (const juce::RangedAudioParameter& parameter, float normalisedValue)
+{
+    return parameter.convertTo0to1 (parameter.convertFrom0to1 (normalisedValue));
+}
+
 // Every write that resetting and then applying the preset would make, in that order.
 std::vector<Assignment> presetAssignments (VantorSynthProcessor& processor, int presetIndex)
 {
@@ -23,13 +32,13 @@ std::vector<Assignment> presetAssignments (VantorSynthProcessor& processor, int 
 
     for (int i = 0; i < parameters.size(); ++i)
         if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameters[i]))
-            assignments.push_back ({ i, ranged->getDefaultValue() });
+            assignments.push_back ({ i, asHeld (*ranged, ranged->getDefaultValue()) });
 
     auto addPairs = [&] (const PresetValueList& pairs)
     {
         for (const auto& [id, value] : pairs)
             if (auto* parameter = processor.apvts.getParameter (id))
-                assignments.push_back ({ parameter->getParameterIndex(), parameter->convertTo0to1 (value) });
+                assignments.push_back ({ parameter->getParameterIndex(), asHeld (*parameter, parameter->convertTo0to1 (value)) });
     };
 
     if (presetIndex != 0)
@@ -76,10 +85,8 @@ bool applyFactoryPreset (VantorSynthProcessor& processor, int presetIndex)
         if (lastAssignment[static_cast<size_t> (assignment.parameterIndex)] != position)
             continue;
 
-        // Compared as the parameter holds values (snapped to its steps), so a value that
-        // only differs by a normalisation round trip is not written again.
-        auto* parameter = static_cast<juce::RangedAudioParameter*> (parameters[assignment.parameterIndex]);
-        if (parameter->convertFrom0to1 (parameter->getValue()) != parameter->convertFrom0to1 (assignment.normalisedValue))
+        auto* parameter = parameters[assignment.parameterIndex];
+        if (parameter->getValue() != assignment.normalisedValue)
             parameter->setValueNotifyingHost (assignment.normalisedValue);
     }
 
