@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config ccache
     juce-modules-source
     libflac-dev libvorbis-dev libogg-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libebur128-dev
     clang libclang-rt-14-dev
     xvfb xauth
 )

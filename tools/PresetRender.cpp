@@ -1,0 +1,257 @@
+// Renders every factory preset through the processor with a phrase that suits it, writes
+// each to a WAV file and measures its integrated loudness (EBU R128, libebur128) and its
+// sample peak, so that the presets of a bank can be balanced against each other with their
+// gain. With --parameters it prints instead every preset as the parameter set that applying
+// it gives: one row for each parameter that differs from its default.
+
+#include "PresetPhrases.h"
+#include "presets/PresetApplication.h"
+
+#include <ebur128.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr double bpm = 120.0;
+constexpr double balanceWindow = 3.0; // LU either side of the bank's median
+
+struct Measurement
+{
+    int index = 0;
+    juce::String name, bank;
+    PresetPhrases::Kind kind = PresetPhrases::Kind::lead;
+    double loudness = 0.0;   // LUFS
+    double peak = 0.0;       // dBFS
+    float gain = -6.0f;      // the preset's own output gain, dB
+};
+
+void printUsage()
+{
+    std::printf ("usage: VantorPresetRender [--out DIR] [--only INDEX] [--suggest] [--parameters]\n"
+                 "  --out DIR      where the WAV files go (default: preset-renders)\n"
+                 "  --only INDEX   render one preset\n"
+                 "  --suggest      also print the gain that brings each preset to its bank's median\n"
+                 "  --parameters   print every preset's parameter set instead of rendering\n");
+}
+
+juce::String bankOf (int index)
+{
+    int end = 0;
+    for (const auto& bank : getPresetBanks())
+    {
+        end += bank.count;
+        if (end > index)
+            return bank.name;
+    }
+    return {};
+}
+
+float presetGain (int index)
+{
+    for (const auto& [id, value] : getFactoryPresets()[static_cast<size_t> (index)].values)
+        if (id == "gain")
+            return value;
+    return -6.0f;
+}
+
+void printParameterSets()
+{
+    VantorSynthProcessor processor;
+    const auto& parameters = processor.getParameters();
+    const auto& presets = getFactoryPresets();
+
+    std::printf ("%-5s %-18s %-10s %12s %12s\n", "index", "name", "parameter", "value", "normalised");
+
+    for (int index = 0; index < static_cast<int> (presets.size()); ++index)
+    {
+        const auto values = factoryPresetParameterValues (processor, index);
+
+        for (int i = 0; i < parameters.size(); ++i)
+        {
+            auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[i]);
+            if (parameter == nullptr)
+                continue;
+
+            const auto normalised = values[static_cast<size_t> (i)];
+            const auto plain = parameter->convertFrom0to1 (normalised);
+            if (plain == parameter->convertFrom0to1 (parameter->getDefaultValue()))
+                continue;
+
+            std::printf ("%-5d %-18s %-10s %12.4g %12.6f\n", index, presets[static_cast<size_t> (index)].name,
+                         parameter->paramID.toRawUTF8(), static_cast<double> (plain), static_cast<double> (normalised));
+        }
+    }
+}
+
+bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio)
+{
+    file.deleteFile();
+    std::unique_ptr<juce::OutputStream> stream (file.createOutputStream());
+    if (stream == nullptr)
+        return false;
+
+    juce::WavAudioFormat wav;
+    std::unique_ptr<juce::AudioFormatWriter> writer (wav.createWriterFor (stream.get(), sampleRate, 2, 24, {}, 0));
+    if (writer == nullptr)
+        return false;
+
+    stream.release(); // the writer owns it now
+    return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+}
+
+// Integrated loudness and the larger of the two channels' sample peaks, from libebur128.
+std::pair<double, double> measure (const juce::AudioBuffer<float>& audio)
+{
+    std::unique_ptr<ebur128_state, void (*) (ebur128_state*)> state (
+        ebur128_init (2, static_cast<unsigned long> (sampleRate), EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK),
+        [] (ebur128_state* s) { ebur128_destroy (&s); });
+
+    std::vector<float> interleaved (static_cast<size_t> (audio.getNumSamples()) * 2);
+    for (int i = 0; i < audio.getNumSamples(); ++i)
+        for (int channel = 0; channel < 2; ++channel)
+            interleaved[static_cast<size_t> (i * 2 + channel)] = audio.getSample (channel, i);
+
+    ebur128_add_frames_float (state.get(), interleaved.data(), static_cast<size_t> (audio.getNumSamples()));
+
+    double loudness = -HUGE_VAL, peak = 0.0;
+    ebur128_loudness_global (state.get(), &loudness);
+    for (unsigned int channel = 0; channel < 2; ++channel)
+    {
+        double channelPeak = 0.0;
+        ebur128_sample_peak (state.get(), channel, &channelPeak);
+        peak = std::max (peak, channelPeak);
+    }
+
+    return { loudness, peak > 0.0 ? 20.0 * std::log10 (peak) : -HUGE_VAL };
+}
+
+double median (std::vector<double> values)
+{
+    std::sort (values.begin(), values.end());
+    const auto n = values.size();
+    return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
+int renderAll (const juce::File& directory, int only, bool suggest)
+{
+    if (! directory.createDirectory())
+    {
+        std::fprintf (stderr, "cannot create %s\n", directory.getFullPathName().toRawUTF8());
+        return 1;
+    }
+
+    const auto& presets = getFactoryPresets();
+    std::vector<Measurement> measurements;
+
+    std::printf ("%-5s %-18s %-14s %-10s %8s %8s\n", "index", "name", "bank", "phrase", "LUFS", "peak dB");
+
+    for (int index = 0; index < static_cast<int> (presets.size()); ++index)
+    {
+        if (only >= 0 && index != only)
+            continue;
+
+        VantorSynthProcessor processor;
+        processor.prepareToPlay (sampleRate, blockSize);
+        applyFactoryPreset (processor, index);
+
+        Measurement m;
+        m.index = index;
+        m.name = presets[static_cast<size_t> (index)].name;
+        m.bank = bankOf (index);
+        m.kind = PresetPhrases::kindFor (index);
+        m.gain = presetGain (index);
+
+        const auto audio = PresetPhrases::render (processor, PresetPhrases::phrase (m.kind), sampleRate, blockSize, bpm, 0.0);
+        std::tie (m.loudness, m.peak) = measure (audio);
+
+        const auto fileName = juce::String (index).paddedLeft ('0', 3) + " "
+                              + juce::File::createLegalFileName (m.name.replace ("/", "-")) + ".wav";
+        if (! writeWav (directory.getChildFile (fileName), audio))
+            std::fprintf (stderr, "cannot write %s\n", fileName.toRawUTF8());
+
+        std::printf ("%-5d %-18s %-14s %-10s %8.1f %8.1f\n", index, m.name.toRawUTF8(), m.bank.toRawUTF8(),
+                     PresetPhrases::kindName (m.kind), m.loudness, m.peak);
+        std::fflush (stdout);
+        measurements.push_back (m);
+    }
+
+    // Per bank: the median loudness, the spread, and what lies outside the balance window.
+    // "Init" is the bare default sound, not a bank member to balance.
+    std::printf ("\n%-14s %8s %8s %8s %8s %s\n", "bank", "median", "min", "max", "spread", "outside +-3 LU");
+    for (const auto& bank : getPresetBanks())
+    {
+        std::vector<double> loudness;
+        for (const auto& m : measurements)
+            if (m.bank == bank.name && m.index != 0)
+                loudness.push_back (m.loudness);
+        if (loudness.empty())
+            continue;
+
+        const auto centre = median (loudness);
+        const auto [low, high] = std::minmax_element (loudness.begin(), loudness.end());
+        juce::StringArray outside;
+
+        for (const auto& m : measurements)
+        {
+            if (m.bank != bank.name || m.index == 0 || std::abs (m.loudness - centre) <= balanceWindow)
+                continue;
+            outside.add (m.name);
+        }
+
+        std::printf ("%-14s %8.1f %8.1f %8.1f %8.1f %s\n", bank.name, centre, *low, *high, *high - *low,
+                     outside.joinIntoString (", ").toRawUTF8());
+
+        if (suggest)
+            for (const auto& m : measurements)
+                if (m.bank == bank.name && m.index != 0 && std::abs (m.loudness - centre) > 0.5)
+                    std::printf ("    suggest %-18s gain %5.0f -> %5.0f (%+.1f LU)\n", m.name.toRawUTF8(),
+                                 static_cast<double> (m.gain),
+                                 juce::jlimit (-11.0, -3.0, std::round (m.gain + centre - m.loudness)),
+                                 m.loudness - centre);
+    }
+
+    return 0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    juce::ScopedJuceInitialiser_GUI juce; // the parameter tree wants a message manager
+
+    juce::File directory = juce::File::getCurrentWorkingDirectory().getChildFile ("preset-renders");
+    bool parameters = false, suggest = false;
+    int only = -1;
+
+    for (int i = 1; i < argc; ++i)
+    {
+        const juce::String argument (argv[i]);
+
+        if (argument == "--parameters")
+            parameters = true;
+        else if (argument == "--suggest")
+            suggest = true;
+        else if (argument == "--out" && i + 1 < argc)
+            directory = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
+        else if (argument == "--only" && i + 1 < argc)
+            only = juce::String (argv[++i]).getIntValue();
+        else
+        {
+            printUsage();
+            return argument == "--help" ? 0 : 2;
+        }
+    }
+
+    if (parameters)
+    {
+        printParameterSets();
+        return 0;
+    }
+
+    return renderAll (directory, only, suggest);
+}
