@@ -13,10 +13,14 @@ void VantorSynthEditor::paint (juce::Graphics& g)
     g.setColour (line10);
     g.fillRect (0, headerArea.getBottom() - 1, getWidth(), 1);
 
-    drawHeader (g);
+    if (g.clipRegionIntersects (headerArea))
+        drawHeader (g);
 
+    // The timer repaints small areas 30 times a second: panels outside them cost a whole
+    // rounded-rectangle rasterisation each for nothing.
     for (int i = 0; i < numPanels; ++i)
-        drawPanel (g, panelAreas[i], panelTitles[i]);
+        if (g.clipRegionIntersects (panelAreas[i]))
+            drawPanel (g, panelAreas[i], panelTitles[i]);
 
     const auto timeBox = delayTime.getBounds();
     g.setFont (uiFont (9.5f, true).withExtraKerningFactor (0.16f));

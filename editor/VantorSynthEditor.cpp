@@ -50,6 +50,9 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
     : juce::AudioProcessorEditor (processorToEdit),
       processorRef (processorToEdit),
       display (processorToEdit),
+      // Given its address here: JUCE 7's URL assignment copies an empty block through a null
+      // pointer, which its copy constructor does not.
+      linkButton (makerWebsite.fromFirstOccurrenceOf ("://", false, false), juce::URL (makerWebsite)),
       keyboard (processorToEdit.keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard)
 {
     setLookAndFeel (&lookAndFeel);
@@ -167,8 +170,6 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
 
     setUpHeaderControls();
 
-    linkButton.setButtonText (makerWebsite.fromFirstOccurrenceOf ("://", false, false));
-    linkButton.setURL (juce::URL (makerWebsite));
     linkButton.setFont (uiFont (10.0f, false), false, juce::Justification::centredRight);
     linkButton.setColour (juce::HyperlinkButton::textColourId, ThemePalette::accent.withAlpha (0.78f));
     addAndMakeVisible (linkButton);
