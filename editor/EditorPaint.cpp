@@ -76,10 +76,10 @@ void VantorSynthEditor::drawHeader (juce::Graphics& g)
     for (int i = 0; i < 3; ++i)
     {
         const auto start = phase + (float) i * juce::MathConstants<float>::twoPi / 3.0f;
-        juce::Path arc;
-        arc.addCentredArc (centreX, centreY, 11.0f, 11.0f, 0.0f, start, start + 1.45f, true);
+        headerArc.clear();
+        headerArc.addCentredArc (centreX, centreY, 11.0f, 11.0f, 0.0f, start, start + 1.45f, true);
         g.setColour (arcColours[i].withAlpha (0.9f));
-        g.strokePath (arc, arcStroke);
+        g.strokePath (headerArc, arcStroke);
     }
 
     g.setColour (text.withAlpha (0.25f));

@@ -236,7 +236,7 @@ void VantorSynthEditor::timerCallback()
     headerPhase = std::fmod (headerPhase + headerGlow * 0.12f + 0.025f, twoPi);
     repaint (headerArea);
 
-    const juce::String letter (processorRef.isB ? "B" : "A");
+    const auto* letter = processorRef.isB ? "B" : "A";
 
     if (abButton.getButtonText() != letter)
         abButton.setButtonText (letter);

@@ -146,6 +146,8 @@ public:
     float headerPhase = 0.0f;
 
 private:
+    juce::Path headerArc;  // reused by every header paint
+
     void setUpHeaderControls();
     void bindSlider (LabeledKnob& knob, const juce::String& parameterID);
     void bindComboBox (juce::ComboBox& box, const juce::StringArray& items, const juce::String& parameterID);

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include <thread>
+
 using EditorWindow = EditorFixture;
 
 TEST_F (EditorWindow, OpensAtTheStoredSizeKeptWithinItsLimits)
@@ -147,6 +149,24 @@ TEST_F (EditorWindow, EveryControlMovesItsParameterAndFollowsAutomation)
         parameter->setValueNotifyingHost (before ? 1.0f : 0.0f);
         EXPECT_EQ (button->getToggleState(), before);
     }
+}
+
+TEST_F (EditorWindow, FollowsAutomationFromTheHostsOwnThread)
+{
+    // Hosts automate from their audio or automation threads; the controls catch up on the
+    // message thread.
+    std::thread host ([this]
+    {
+        processor.apvts.getParameter ("f_res")->setValueNotifyingHost (0.9f);
+        processor.apvts.getParameter ("f_type")->setValueNotifyingHost (1.0f);
+        processor.apvts.getParameter ("mono")->setValueNotifyingHost (1.0f);
+    });
+    host.join();
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+
+    EXPECT_NEAR (editor->resKnob.slider.getValue(), 90.0, 0.1);
+    EXPECT_EQ (editor->filterType.getText(), "HP 24");
+    EXPECT_TRUE (editor->monoButton.getToggleState());
 }
 
 TEST_F (EditorWindow, ControlsCarryTheirCaptionsColoursAndTooltips)
