@@ -68,6 +68,15 @@ std::unique_ptr<juce::AudioProcessorEditor> openOnScreen (juce::AudioPluginInsta
 
     return window;
 }
+
+// JUCE 7's host-side embedding answers some of the plug-in window's X events with a deferred
+// call on itself that nothing cancels: the host window is closed only once those have run,
+// as a host's own event loop would have run them long before its user closes a window.
+void close (std::unique_ptr<juce::AudioProcessorEditor>& window)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (40);
+    window.reset();
+}
 } // namespace
 
 TEST (HostEditor, OpensAtItsDefaultSizeAndKeepsWithinItsLimits)
@@ -96,7 +105,7 @@ TEST (HostEditor, OpensAtItsDefaultSizeAndKeepsWithinItsLimits)
     }
 
     // The last size rides with the saved state into the next window.
-    window.reset();
+    close (window);
     juce::MemoryBlock saved;
     plugin->getStateInformation (saved);
 
@@ -107,6 +116,7 @@ TEST (HostEditor, OpensAtItsDefaultSizeAndKeepsWithinItsLimits)
     ASSERT_NE (reopened, nullptr);
     EXPECT_EQ (reopened->getWidth(), 1150);
     EXPECT_EQ (reopened->getHeight(), 1600);
+    close (reopened);
 }
 
 TEST (HostEditor, OpensAndClosesFiftyTimesWhileAudioRuns)
@@ -125,7 +135,8 @@ TEST (HostEditor, OpensAndClosesFiftyTimesWhileAudioRuns)
             EXPECT_EQ (plugin->getActiveEditor(), window.get());
 
             // Let the window's timer run a few ticks against the running audio.
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (i % 10 == 0 ? 120 : 10);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil (i % 10 == 0 ? 100 : 0);
+            close (window);
         }
 
         EXPECT_EQ (plugin->getActiveEditor(), nullptr);
