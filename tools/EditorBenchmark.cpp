@@ -81,8 +81,10 @@ void BM_EditorTimerTick (benchmark::State& state)
         editor->paintEntireComponent (g, true);
     }
 
+    // Argument 0 leaves the central display out, to show what the rest of the window costs.
     juce::RectangleList<int> dirty;
-    dirty.add (editor->display.getBounds());
+    if (state.range (0) != 0)
+        dirty.add (editor->display.getBounds());
     dirty.add (editor->meter.getBounds());
     dirty.add (editor->viz.getBounds());
     dirty.add (editor->headerArea);
@@ -106,4 +108,4 @@ void BM_EditorTimerTick (benchmark::State& state)
 
 BENCHMARK (BM_EditorOpen)->Unit (benchmark::kMillisecond);
 BENCHMARK (BM_EditorPaintWhole)->Args ({ 1240, 830 })->Args ({ 2400, 1600 })->Unit (benchmark::kMillisecond);
-BENCHMARK (BM_EditorTimerTick)->Unit (benchmark::kMicrosecond);
+BENCHMARK (BM_EditorTimerTick)->Arg (1)->Arg (0)->Unit (benchmark::kMicrosecond);
