@@ -1,5 +1,6 @@
 #include "engine/VantorSynthProcessor.h"
 
+#include "editor/VantorSynthEditor.h"
 #include "engine/dsp/VantorVoice.h"
 #include "engine/dsp/WavetableBank.h"
 
@@ -138,7 +139,7 @@ bool VantorSynthProcessor::isBusesLayoutSupported (const BusesLayout& layouts) c
 
 juce::AudioProcessorEditor* VantorSynthProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new VantorSynthEditor (*this);
 }
 
 void VantorSynthProcessor::rebuildVoices (bool mono)

@@ -9,6 +9,9 @@ packages=(
     libgtest-dev libbenchmark-dev libebur128-dev
     clang libclang-rt-14-dev
     xvfb xauth
+    # JUCE finds fonts through the directories in fontconfig's fonts.conf and falls back to
+    # DejaVu Sans where the window's own faces are missing: without them no text renders.
+    fontconfig-config fonts-dejavu-core
 )
 
 missing=()

@@ -17,5 +17,11 @@ cmake --build build-sanitize --target VantorTests VantorRealtimeTests --parallel
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-build-sanitize/tests/VantorTests --gtest_brief=1
-build-sanitize/tests/VantorRealtimeTests --gtest_brief=1
+
+# The editor tests open real windows; give them a virtual display when there is none.
+run=()
+if [ -z "${DISPLAY:-}" ]; then
+    run=(xvfb-run -a)
+fi
+"${run[@]}" build-sanitize/tests/VantorTests --gtest_brief=1
+"${run[@]}" build-sanitize/tests/VantorRealtimeTests --gtest_brief=1

@@ -1,0 +1,128 @@
+// Opens the plug-in's window without a host, plays a chord through the processor for a
+// moment so that the meters, the header and the scope move, and writes the window as a PNG.
+//
+//     VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE] [SECONDS]
+//
+// PAGE 0..4 shows OSC 1, OSC 2, SCOPE, MOD or MATRIX on the central display (SCOPE when
+// absent). Needs an X display: tools/snapshot-editor.sh runs it under Xvfb.
+
+#include "BareXServer.h"
+#include "editor/VantorSynthEditor.h"
+#include "engine/VantorSynthProcessor.h"
+
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+namespace
+{
+    // Renders blocks at about real-time pace, as a host's audio thread would.
+    class AudioThread
+    {
+    public:
+        explicit AudioThread (VantorSynthProcessor& processorToRun)
+            : processor (processorToRun), thread ([this] { run(); })
+        {
+        }
+
+        ~AudioThread()
+        {
+            running = false;
+            thread.join();
+        }
+
+    private:
+        void run()
+        {
+            juce::AudioBuffer<float> buffer (2, blockSize);
+            juce::MidiBuffer midi;
+            auto next = std::chrono::steady_clock::now();
+
+            while (running)
+            {
+                buffer.clear();
+                midi.clear();
+                processor.processBlock (buffer, midi);
+                next += std::chrono::microseconds (1000000 * blockSize / (int) sampleRate);
+                std::this_thread::sleep_until (next);
+            }
+        }
+
+    public:
+        static constexpr double sampleRate = 48000.0;
+        static constexpr int blockSize = 512;
+
+    private:
+        VantorSynthProcessor& processor;
+        std::atomic<bool> running { true };
+        std::thread thread;
+    };
+}
+
+int main (int argc, char** argv)
+{
+    if (argc < 4)
+    {
+        std::cerr << "usage: VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE 0..4] [SECONDS]\n";
+        return 2;
+    }
+
+    const auto width = juce::String (argv[1]).getIntValue();
+    const auto height = juce::String (argv[2]).getIntValue();
+    const auto output = juce::File::getCurrentWorkingDirectory().getChildFile (argv[3]);
+    const auto page = argc > 4 ? juce::String (argv[4]).getIntValue() : (int) WavetableView::scopePage;
+    const auto seconds = argc > 5 ? juce::String (argv[5]).getDoubleValue() : 1.5;
+
+    if (width <= 0 || height <= 0)
+    {
+        std::cerr << "WIDTH and HEIGHT must be positive\n";
+        return 2;
+    }
+
+    internWindowManagerAtoms();
+    juce::ScopedJuceInitialiser_GUI juce;
+    int result = 0;
+
+    {
+        VantorSynthProcessor processor;
+        processor.setPlayConfigDetails (0, 2, AudioThread::sampleRate, AudioThread::blockSize);
+        processor.prepareToPlay (AudioThread::sampleRate, AudioThread::blockSize);
+
+        std::unique_ptr<juce::AudioProcessorEditor> window (processor.createEditorIfNeeded());
+        auto& editor = dynamic_cast<VantorSynthEditor&> (*window);
+        editor.setSize (width, height);
+        editor.display.selectPage (page);
+        editor.addToDesktop (0);
+        editor.setVisible (true);
+
+        // Played on the on-screen keyboard's state, so the keys show as held too.
+        for (const auto note : { 48, 60, 63, 67 })
+            processor.keyboardState.noteOn (1, note, 0.85f);
+
+        {
+            AudioThread audio (processor);
+            juce::MessageManager::getInstance()->runDispatchLoopUntil ((int) (seconds * 1000.0));
+        }
+
+        const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+        output.deleteFile();
+        juce::FileOutputStream stream (output);
+        juce::PNGImageFormat png;
+
+        if (! stream.openedOk() || ! png.writeImageToStream (image, stream))
+        {
+            std::cerr << "could not write " << output.getFullPathName() << "\n";
+            result = 1;
+        }
+        else
+        {
+            std::cout << output.getFullPathName() << " (" << image.getWidth() << "x" << image.getHeight() << ")\n";
+        }
+
+        processor.keyboardState.allNotesOff (1);
+        window.reset();
+    }
+
+    return result;
+}
