@@ -4,6 +4,9 @@
 
 namespace
 {
+    // MIDI notes 0 to 127 hold 75 white keys.
+    constexpr float whiteKeysInMidiRange = 75.0f;
+
     // Cell i of a row of knobs under a panel's 20 px title, centred in the panel less 8 px on
     // each side; a row too wide for its panel starts at the inner left edge and runs over.
     juce::Rectangle<int> knobCell (juce::Rectangle<int> panel, int count, int cellWidth, int index)
@@ -29,6 +32,8 @@ void VantorSynthEditor::resized()
     headerArea = area.removeFromTop (48);
     footerArea = area.removeFromBottom (18);
     keyboard.setBounds (area.removeFromBottom (74).reduced (10, 4));
+    // The keys stretch so that the whole MIDI range fills the strip at every window size.
+    keyboard.setKeyWidth (juce::jmax (1.0f, (float) keyboard.getWidth() / whiteKeysInMidiRange));
 
     auto& fxPanel = panelAreas[fxMasterPanel];
     fxPanel = area.removeFromBottom (104).reduced (10, 2);

@@ -59,6 +59,9 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
     // JUCE 7's tooltip window draws its text in the look and feel's colour, not in its own.
     lookAndFeel.setColour (juce::TooltipWindow::textColourId, ThemePalette::text);
     addAndMakeVisible (display);
+    // The display built its slider text boxes before it had a parent, in the default colours;
+    // now that it inherits this look and feel they are rebuilt in the palette's.
+    display.sendLookAndFeelChange();
 
     for (int i = 0; i < 2; ++i)
     {
