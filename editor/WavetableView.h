@@ -95,6 +95,10 @@ public:
     float plateN = 3.1f;
     Ember embers[360] {};
 
+    // Scratch geometry of the scope painters, kept between paints so that a circle, dot,
+    // streak or stroke reuses this storage instead of building a Path of its own.
+    juce::Path scopeLeftPath, scopeTracePath, scopeStrokePath, scopeShapePath;
+
     juce::ComboBox warpMode;
     juce::Slider warpAmount;
     std::unique_ptr<juce::AudioProcessorValueTreeState::ComboBoxAttachment> warpModeAttachment;
