@@ -374,4 +374,10 @@ TEST_F (ScopeCaptureTest, OtherPagesDoNotCapture)
         EXPECT_EQ (aliveSparks(), 0);
         EXPECT_EQ (view.scopeLeft[0], 0.0f);
     }
+
+    // Back on SCOPE, the next paint captures again.
+    view.selectPage (WavetableView::scopePage);
+    view.createComponentSnapshot (view.getLocalBounds());
+    EXPECT_EQ (view.historyIndex, 1);
+    EXPECT_NE (view.scopeLeft[0], 0.0f);
 }
