@@ -64,7 +64,7 @@ int main (int argc, char** argv)
 {
     if (argc < 4)
     {
-        std::cerr << "usage: VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE 0..4] [SECONDS]\n";
+        std::cerr << "usage: VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE 0..4] [SECONDS] [SCOPE VIEW 0..3]\n";
         return 2;
     }
 
@@ -73,6 +73,7 @@ int main (int argc, char** argv)
     const auto output = juce::File::getCurrentWorkingDirectory().getChildFile (argv[3]);
     const auto page = argc > 4 ? juce::String (argv[4]).getIntValue() : (int) WavetableView::scopePage;
     const auto seconds = argc > 5 ? juce::String (argv[5]).getDoubleValue() : 1.5;
+    const auto scopeView = argc > 6 ? juce::jlimit (0, 3, juce::String (argv[6]).getIntValue()) : -1;
 
     if (width <= 0 || height <= 0)
     {
@@ -93,6 +94,9 @@ int main (int argc, char** argv)
         auto& editor = dynamic_cast<VantorSynthEditor&> (*window);
         editor.setSize (width, height);
         editor.display.selectPage (page);
+
+        if (scopeView >= 0)
+            editor.display.scopeModeButtons[scopeView].onClick();
         editor.addToDesktop (0);
         editor.setVisible (true);
 
