@@ -21,7 +21,9 @@ void runMessageLoop (int milliseconds = 30)
 }
 
 // An open pop-up menu takes the keyboard as the innermost modal window; keys go to it as the
-// system would deliver them.
+// system would deliver them. No message loop may run between opening a menu and choosing from
+// it: under Xvfb no window has the focus, and a menu soon closes itself when its process seems
+// to be in the background.
 juce::Component* openMenu()
 {
     return juce::Component::getCurrentlyModalComponent();
@@ -168,8 +170,6 @@ TEST_F (PresetBrowser, AChoiceMadeAfterTheWindowClosedReachesNothing)
     const auto before = currentValues (processor);
 
     editor.reset();
-    runMessageLoop (10);
-
     ASSERT_NE (openMenu(), nullptr);
     highlightGrowlBass();
     pressKey (juce::KeyPress::returnKey);

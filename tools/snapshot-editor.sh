@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Writes a PNG of the plug-in's window at the given size, with a chord playing:
-#     tools/snapshot-editor.sh WIDTH HEIGHT OUT.png [PAGE 0..4]
+#     tools/snapshot-editor.sh WIDTH HEIGHT OUT.png [PAGE 0..4] [PRESET] [menu]
+# PRESET applies that factory preset first; "menu" draws the open PRESETS menu over the window.
 # Builds the snapshot tool in build/ first; runs it under Xvfb when there is no display.
 set -euo pipefail
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 WIDTH HEIGHT OUT.png [PAGE 0..4]" >&2
+    echo "usage: $0 WIDTH HEIGHT OUT.png [PAGE 0..4] [PRESET] [menu]" >&2
     exit 2
 fi
 
@@ -18,7 +19,7 @@ fi
 cmake --build "$root/build" --target VantorEditorSnapshot --parallel "$(nproc)" >/dev/null
 
 tool="$root/build/tools/VantorEditorSnapshot"
-args=("$1" "$2" "$out" "${4:-2}")
+args=("$1" "$2" "$out" "${4:-2}" 1.5 "${5:--1}" "${6:-}")
 
 if [ -z "${DISPLAY:-}" ]; then
     xvfb-run -a -s "-screen 0 2560x1700x24" "$tool" "${args[@]}"
