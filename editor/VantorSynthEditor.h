@@ -38,6 +38,9 @@ public:
     // Applies factory preset `index` and shows its name in the header.
     void applyPreset (int index);
 
+    // Opens the factory presets by bank at the PRESETS button; a chosen one is applied.
+    void showPresetMenu();
+
     static constexpr int defaultWidth = 1240, defaultHeight = 830;
     static constexpr int minimumWidth = 1150, minimumHeight = 764;
     static constexpr int maximumWidth = 2400, maximumHeight = 1600;

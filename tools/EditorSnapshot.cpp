@@ -1,14 +1,17 @@
 // Opens the plug-in's window without a host, plays a chord through the processor for a
 // moment so that the meters, the header and the scope move, and writes the window as a PNG.
 //
-//     VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE] [SECONDS]
+//     VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE] [SECONDS] [PRESET] [menu]
 //
 // PAGE 0..4 shows OSC 1, OSC 2, SCOPE, MOD or MATRIX on the central display (SCOPE when
-// absent). Needs an X display: tools/snapshot-editor.sh runs it under Xvfb.
+// absent). PRESET, when given and not negative, applies that factory preset first. "menu"
+// opens the PRESETS menu at the bank of the current preset and draws it over the window.
+// Needs an X display: tools/snapshot-editor.sh runs it under Xvfb.
 
 #include "BareXServer.h"
 #include "editor/VantorSynthEditor.h"
 #include "engine/VantorSynthProcessor.h"
+#include "presets/PresetBank.h"
 
 #include <atomic>
 #include <chrono>
@@ -58,22 +61,98 @@ namespace
         std::atomic<bool> running { true };
         std::thread thread;
     };
+
+    // Opens the PRESETS menu, steps into the bank that holds the current preset with the
+    // keys a user would press, and draws the menu windows over the window's image where
+    // they stand on screen. No message loop runs while it is open: under Xvfb no window has
+    // the focus, and a menu closes itself when its process seems to be in the background.
+    juce::Image withPresetMenuOpen (VantorSynthEditor& editor, const juce::Image& window)
+    {
+        editor.showPresetMenu();
+
+        int bank = 0;
+        for (int end = 0; bank < (int) getPresetBanks().size(); ++bank)
+            if (editor.currentPreset < (end += getPresetBanks()[(size_t) bank].count))
+                break;
+
+        auto press = [] (int keyCode)
+        {
+            if (auto* menu = juce::Component::getCurrentlyModalComponent())
+                menu->keyPressed (juce::KeyPress (keyCode));
+        };
+
+        for (int i = 0; i <= bank; ++i)
+            press (juce::KeyPress::downKey);
+
+        press (juce::KeyPress::rightKey);
+
+        const auto origin = editor.getScreenPosition();
+        auto area = editor.getScreenBounds();
+        juce::Array<juce::Component*> menus;
+
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* component = juce::Desktop::getInstance().getComponent (i); component != &editor && component->isVisible())
+            {
+                menus.add (component);
+                area = area.getUnion (component->getScreenBounds());
+            }
+
+        juce::Image composite (juce::Image::ARGB, area.getWidth(), area.getHeight(), true);
+        juce::Graphics g (composite);
+        g.fillAll (juce::Colours::black);
+        g.drawImageAt (window, origin.x - area.getX(), origin.y - area.getY());
+
+        for (auto* menu : menus)
+            g.drawImageAt (menu->createComponentSnapshot (menu->getLocalBounds(), true, 1.0f),
+                           menu->getScreenX() - area.getX(), menu->getScreenY() - area.getY());
+
+        juce::PopupMenu::dismissAllActiveMenus();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (50);
+        return composite;
+    }
 }
 
 int main (int argc, char** argv)
 {
+    const juce::String usage ("usage: VantorEditorSnapshot WIDTH HEIGHT OUT.png [--page 0..4] [--view 0..3]"
+                              " [--preset N] [--seconds S] [--menu]\n");
+
     if (argc < 4)
     {
-        std::cerr << "usage: VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE 0..4] [SECONDS] [SCOPE VIEW 0..3]\n";
+        std::cerr << usage;
         return 2;
     }
 
     const auto width = juce::String (argv[1]).getIntValue();
     const auto height = juce::String (argv[2]).getIntValue();
     const auto output = juce::File::getCurrentWorkingDirectory().getChildFile (argv[3]);
-    const auto page = argc > 4 ? juce::String (argv[4]).getIntValue() : (int) WavetableView::scopePage;
-    const auto seconds = argc > 5 ? juce::String (argv[5]).getDoubleValue() : 1.5;
-    const auto scopeView = argc > 6 ? juce::jlimit (0, 3, juce::String (argv[6]).getIntValue()) : -1;
+    auto page = (int) WavetableView::scopePage;
+    auto scopeView = -1;
+    auto preset = -1;
+    auto seconds = 1.5;
+    auto withMenu = false;
+
+    for (int i = 4; i < argc; ++i)
+    {
+        const juce::String option (argv[i]);
+        const auto hasValue = i + 1 < argc;
+
+        if (option == "--menu")
+            withMenu = true;
+        else if (option == "--page" && hasValue)
+            page = juce::String (argv[++i]).getIntValue();
+        else if (option == "--view" && hasValue)
+            scopeView = juce::jlimit (0, 3, juce::String (argv[++i]).getIntValue());
+        else if (option == "--preset" && hasValue)
+            preset = juce::String (argv[++i]).getIntValue();
+        else if (option == "--seconds" && hasValue)
+            seconds = juce::String (argv[++i]).getDoubleValue();
+        else
+        {
+            std::cerr << usage;
+            return 2;
+        }
+    }
 
     if (width <= 0 || height <= 0)
     {
@@ -97,6 +176,10 @@ int main (int argc, char** argv)
 
         if (scopeView >= 0)
             editor.display.scopeModeButtons[scopeView].onClick();
+
+        if (preset >= 0)
+            editor.applyPreset (preset);
+
         editor.addToDesktop (0);
         editor.setVisible (true);
 
@@ -109,7 +192,11 @@ int main (int argc, char** argv)
             juce::MessageManager::getInstance()->runDispatchLoopUntil ((int) (seconds * 1000.0));
         }
 
-        const auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+        auto image = editor.createComponentSnapshot (editor.getLocalBounds(), true, 1.0f);
+
+        if (withMenu)
+            image = withPresetMenuOpen (editor, image);
+
         output.deleteFile();
         juce::FileOutputStream stream (output);
         juce::PNGImageFormat png;
