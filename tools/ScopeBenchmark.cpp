@@ -1,19 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include "ProcessorHelpers.h"
-#include "editor/ThemePalette.h"
 #include "editor/WavetableView.h"
 
 #include <chrono>
 
-// One tick of the SCOPE page as the editor's 30 Hz timer drives it: the capture plus the
-// painter of one view, with a chord sounding, at the central display's size in the default
+// One tick of the SCOPE page as the editor's 30 Hz timer drives it: the whole display painted
+// (its cached background, the capture, one view's painter and the buttons), with a chord sounding, at the central display's size in the default
 // window (1240 x 830 gives a display of 544 x 429) and in the largest (2400 x 1600 gives
 // 1704 x 1006). The chord is four notes of the default patch, or (third argument 1) of a
 // dense patch, both oscillators with three unison copies driven into the clipper: the
-// more jagged the waveform, the longer the outlines that the renderer must fill. Between ticks the processor renders the 1600 samples that a tick lasts at
-// 48 kHz; only the capture and the paint are timed. The background that the display fills
-// before the painter is timed on its own, for comparison.
+// // more jagged the waveform, the longer the outlines that the renderer must fill. Between
+// ticks the processor renders the 1600 samples that a tick lasts at 48 kHz; only the paint
+// is timed.
 namespace
 {
 constexpr double sampleRate = 48000.0;
@@ -23,7 +22,7 @@ constexpr int blocksPerTick = 4;
 struct ScopeTick
 {
     ScopeTick (int width, int height, bool densePatch, int mode)
-        : image (juce::Image::ARGB, width, height, true), graphics (image), scopeMode (mode)
+        : image (juce::Image::ARGB, width, height, true), graphics (image)
     {
         processor.prepareToPlay (sampleRate, blockSize);
 
@@ -37,6 +36,7 @@ struct ScopeTick
             midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
 
         view.setSize (width, height);
+        view.scopeModeButtons[mode].onClick();
 
         // Let the picture settle, as it would a second after the window opened.
         for (int tick = 0; tick < 60; ++tick)
@@ -55,30 +55,12 @@ struct ScopeTick
 
     void paintView()
     {
-        view.captureScope();
-
-        switch (scopeMode)
-        {
-            case WavetableView::cymaticMode: view.paintCymatic (graphics); break;
-            case WavetableView::wavesMode: view.paintWaves (graphics); break;
-            case WavetableView::nebulaMode: view.paintNebula (graphics); break;
-            default: view.paintRings (graphics); break;
-        }
-    }
-
-    void fillBackground()
-    {
-        const auto width = (float) image.getWidth();
-        const auto height = (float) image.getHeight();
-        graphics.setGradientFill (juce::ColourGradient (ThemePalette::panel.brighter (0.05f), width / 2, 0.0f,
-                                                        ThemePalette::background, width / 2, height, false));
-        graphics.fillAll();
+        view.paintEntireComponent (graphics, false);
     }
 
     void advance()
     {
         renderAudio();
-        fillBackground();
         paintView();
     }
 
@@ -88,7 +70,6 @@ struct ScopeTick
     juce::MidiBuffer midi;
     juce::Image image;
     juce::Graphics graphics;
-    int scopeMode;
 };
 
 using Clock = std::chrono::steady_clock;
@@ -100,7 +81,6 @@ void scopeViewTick (benchmark::State& state, int mode)
     for (auto _ : state)
     {
         tick.renderAudio();
-        tick.fillBackground();
 
         const auto start = Clock::now();
         tick.paintView();
@@ -108,24 +88,12 @@ void scopeViewTick (benchmark::State& state, int mode)
     }
 }
 
-void displayBackground (benchmark::State& state)
-{
-    ScopeTick tick ((int) state.range (0), (int) state.range (1), false, WavetableView::ringsMode);
-
-    for (auto _ : state)
-    {
-        const auto start = Clock::now();
-        tick.fillBackground();
-        state.SetIterationTime (std::chrono::duration<double> (Clock::now() - start).count());
-    }
-}
 } // namespace
 
 static void ScopeRings (benchmark::State& state) { scopeViewTick (state, WavetableView::ringsMode); }
 static void ScopeCymatic (benchmark::State& state) { scopeViewTick (state, WavetableView::cymaticMode); }
 static void ScopeWaves (benchmark::State& state) { scopeViewTick (state, WavetableView::wavesMode); }
 static void ScopeNebula (benchmark::State& state) { scopeViewTick (state, WavetableView::nebulaMode); }
-static void ScopeDisplayBackground (benchmark::State& state) { displayBackground (state); }
 
 // Arguments: display width, display height, dense patch.
 #define VANTOR_SCOPE_CASES(benchmarkName) \
@@ -137,4 +105,3 @@ VANTOR_SCOPE_CASES (ScopeRings);
 VANTOR_SCOPE_CASES (ScopeCymatic);
 VANTOR_SCOPE_CASES (ScopeWaves);
 VANTOR_SCOPE_CASES (ScopeNebula);
-BENCHMARK (ScopeDisplayBackground)->Args ({ 544, 429 })->Args ({ 1704, 1006 })->UseManualTime()->Unit (benchmark::kMillisecond)->MinTime (1.0);
