@@ -56,17 +56,22 @@ void VantorSynthEditor::setUpHeaderControls()
     addAndMakeVisible (nextButton);
 
     abButton.setTooltip ("Toggle A/B snapshot");
-    abButton.setButtonText (processorRef.isB ? "B" : "A");
+    abButton.setButtonText (abLetter());
     abButton.onClick = [this]
     {
         processorRef.toggleAB();
-        abButton.setButtonText (processorRef.isB ? "B" : "A");
+        abButton.setButtonText (abLetter());
     };
     addAndMakeVisible (abButton);
 
     copyButton.setTooltip ("Copy current settings to the other slot");
     copyButton.onClick = [this] { processorRef.copyToOther(); };
     addAndMakeVisible (copyButton);
+}
+
+const char* VantorSynthEditor::abLetter() const
+{
+    return processorRef.isB ? "B" : "A";
 }
 
 void VantorSynthEditor::showPresetMenu()

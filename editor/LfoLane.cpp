@@ -1,17 +1,15 @@
 #include "editor/LfoLane.h"
 
 #include "editor/Fonts.h"
+#include "editor/ParameterChoices.h"
 #include "editor/ThemePalette.h"
 #include "engine/VantorSynthProcessor.h"
+#include "engine/dsp/Lfo.h"
 
 #include <cmath>
 
 namespace
 {
-    constexpr int numDivisions = 9;
-    const char* const divisionNames[numDivisions] { "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/4T", "1/8T", "1/16T" };
-    constexpr double beatsPerCycle[numDivisions] { 4.0, 2.0, 1.0, 0.5, 0.25, 0.125, 2.0 / 3.0, 1.0 / 3.0, 1.0 / 6.0 };
-
     const char* const shapeNames[] { "SINE", "TRI", "SAW", "SQUARE", "S&H" };
 
     // The picture of S&H is a fixed pattern, not the voices' random values.
@@ -39,6 +37,7 @@ LfoLane::LfoLane (VantorSynthProcessor& processorToUse, const juce::String& para
         parameters[role] = processor.apvts.getParameter (id);
     }
 
+    divisionNames = &parameterChoices (processor.apvts, prefix + "_div");
     hostBpm = &processor.telemetry.hostBpm;
     setOpaque (false);
 }
@@ -68,17 +67,10 @@ void LfoLane::write (Role role, float value)
 
 float LfoLane::waveform (int shapeIndex, float p)
 {
-    switch (shapeIndex)
-    {
-        case 0: return std::sin (juce::MathConstants<float>::twoPi * p);
-        case 1: return 4.0f * std::abs (p - 0.5f) - 1.0f;
-        case 2: return 2.0f * p - 1.0f;
-        case 3: return p < 0.5f ? 1.0f : -1.0f;
-        default: break;
-    }
-
-    // A phase just below 1 can round up to 1 in float: keep the step inside the pattern.
-    return sampleAndHoldSteps[juce::jlimit (0, 7, (int) (8.0f * p))];
+    // The voices' own shapes, with the fixed pattern standing in for their held values. A
+    // phase just below 1 can round up to 1 in float: keep the step inside the pattern.
+    const auto step = sampleAndHoldSteps[juce::jlimit (0, 7, (int) (8.0f * p))];
+    return lfoValue ((float) shapeIndex, p, step);
 }
 
 double LfoLane::getSpeed() const
@@ -86,8 +78,7 @@ double LfoLane::getSpeed() const
     if (! isSynced())
         return (double) read (rate);
 
-    const auto index = juce::jlimit (0, numDivisions - 1, (int) read (division));
-    return (double) hostBpm->load() / 60.0 / beatsPerCycle[index];
+    return (double) hostBpm->load() / 60.0 / lfoBeatsPerCycle (read (division));
 }
 
 juce::String LfoLane::getReadout() const
@@ -95,7 +86,7 @@ juce::String LfoLane::getReadout() const
     juce::String speedText;
 
     if (isSynced())
-        speedText = juce::String (divisionNames[juce::jlimit (0, numDivisions - 1, (int) read (division))]) + " SYNC";
+        speedText = (*divisionNames)[juce::jlimit (0, lastDivision(), (int) read (division))] + " SYNC";
     else
         speedText = juce::String (read (rate), 2) + " Hz";
 
@@ -124,7 +115,7 @@ void LfoLane::mouseDrag (const juce::MouseEvent& e)
     const auto dx = e.getDistanceFromDragStartX();
 
     if (dragSynced)
-        write (division, (float) juce::jlimit (0, numDivisions - 1, startDivision + (int) std::lround ((double) dx / 40.0)));
+        write (division, (float) juce::jlimit (0, lastDivision(), startDivision + (int) std::lround ((double) dx / 40.0)));
     else
         write (rate, juce::jlimit (minimumRate, maximumRate, startRate * std::pow (2.0f, (float) dx / 90.0f)));
 }

@@ -40,6 +40,7 @@ private:
     float read (Role role) const;
     bool isSynced() const;
     void write (Role role, float value);
+    int lastDivision() const { return divisionNames->size() - 1; }
 
     VantorSynthProcessor& processor;
     juce::String prefix;
@@ -53,6 +54,7 @@ private:
     // Looked up once: paint and every drag step need them.
     std::atomic<float>* rawValues[numRoles] {};
     juce::RangedAudioParameter* parameters[numRoles] {};
+    const juce::StringArray* divisionNames = nullptr;
     const std::atomic<float>* hostBpm = nullptr;
 
     // The drag keeps to what it began on: a sync switch flipped mid-drag must not move the

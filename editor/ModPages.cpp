@@ -1,18 +1,12 @@
 #include "editor/WavetableView.h"
 
 #include "editor/Fonts.h"
+#include "editor/ParameterChoices.h"
 #include "editor/ThemePalette.h"
 #include "engine/VantorSynthProcessor.h"
 
 namespace
 {
-    // Item id - 1 is the parameter's choice index, so the items follow the choices' order.
-    const juce::StringArray sourceItems { "Off", "Mod Env", "LFO 1", "LFO 2", "Velocity", "Mod Wheel", "Keytrack", "Random" };
-    const juce::StringArray targetItems { "Off", "O1 Pos", "O2 Pos", "O1 Pitch", "O2 Pitch", "Cutoff", "Reso",
-                                          "O1 Level", "O2 Level", "Pan", "O1 Warp", "O2 Warp", "LFO1 Rate" };
-    const juce::StringArray shapeItems { "Sine", "Triangle", "Saw", "Square", "S&H" };
-    const juce::StringArray divisionItems { "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/4T", "1/8T", "1/16T" };
-
     void paintPageTitle (juce::Graphics& g, const juce::String& title, const juce::String& subtitle)
     {
         g.setFont (uiFont (11.0f, true).withExtraKerningFactor (0.16f));
@@ -34,8 +28,8 @@ void WavetableView::makeMatrixControls()
     {
         const auto prefix = "mm" + juce::String (k) + "_";
 
-        matrixSource[k].addItemList (sourceItems, 1);
-        matrixTarget[k].addItemList (targetItems, 1);
+        matrixSource[k].addItemList (parameterChoices (apvts, prefix + "src"), 1);
+        matrixTarget[k].addItemList (parameterChoices (apvts, prefix + "dst"), 1);
         addChildComponent (matrixSource[k]);
         addChildComponent (matrixTarget[k]);
 
@@ -59,9 +53,9 @@ void WavetableView::makeMatrixControls()
     lfo2Rate.setColour (juce::Slider::backgroundColourId, ThemePalette::control);
     addChildComponent (lfo2Rate);
 
-    lfo2Shape.addItemList (shapeItems, 1);
+    lfo2Shape.addItemList (parameterChoices (apvts, "lfo2_shape"), 1);
     addChildComponent (lfo2Shape);
-    lfo2Division.addItemList (divisionItems, 1);
+    lfo2Division.addItemList (parameterChoices (apvts, "lfo2_div"), 1);
     addChildComponent (lfo2Division);
 
     lfo2Sync.setClickingTogglesState (true);

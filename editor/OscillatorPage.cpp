@@ -1,17 +1,15 @@
 #include "editor/WavetableView.h"
 
 #include "editor/Fonts.h"
+#include "editor/ParameterChoices.h"
 #include "editor/ThemePalette.h"
+#include "engine/ValueTexts.h"
 #include "engine/VantorSynthProcessor.h"
 
 #include <cmath>
 
 namespace
 {
-    // The display's own copy, in table order, as the table selectors name them.
-    const char* const tableNames[Wavetables::numTables] { "Analog", "Harmonics", "PWM", "Growl", "Vowel", "Digital",
-                                                          "Sync", "Fold", "EPiano", "Organ", "Strings", "Glass" };
-
     constexpr float liveThreshold = 0.02f;
     constexpr float leftEdge = 46.0f;
 
@@ -90,14 +88,15 @@ WavetableView::OscillatorReadout WavetableView::readOscillator() const
     // Before the first block, and once the host stops processing, the live positions are
     // left over from another time: they are no modulation to show.
     readout.showsLiveTrace = isAudioRunning() && std::abs (readout.livePosition - readout.knobPosition) > liveThreshold;
-    readout.title = juce::String (tableNames[bankTable (readout.table)]).toUpperCase();
+    // Both oscillators' tables have the same choices.
+    readout.title = parameterChoices (processor.apvts, "o1_table")[bankTable (readout.table)].toUpperCase();
 
-    // Rounded from the percentage itself, as the knob's own text is: q x 100 in float can
-    // fall just short of a half.
-    readout.positionLine = "POS " + juce::String ((int) std::lroundf (positionPercent)) + " %";
+    // In the knob's own text, rounded from the percentage itself: q x 100 in float can fall
+    // just short of a half.
+    readout.positionLine = "POS " + ValueTexts::percentText (positionPercent, 0);
 
     if (readout.showsLiveTrace)
-        readout.positionLine << "   LIVE " << juce::String ((int) std::lroundf (readout.livePosition * 100.0f)) << " %";
+        readout.positionLine << "   LIVE " << ValueTexts::percentText (readout.livePosition * 100.0f, 0);
 
     return readout;
 }

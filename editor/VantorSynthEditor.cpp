@@ -1,17 +1,11 @@
 #include "editor/VantorSynthEditor.h"
 
 #include "editor/Fonts.h"
+#include "editor/ParameterChoices.h"
 #include "engine/VantorSynthProcessor.h"
 
 namespace
 {
-    const juce::StringArray tableNames { "Analog", "Harmonics", "PWM", "Growl", "Vowel", "Digital",
-                                         "Sync", "Fold", "EPiano", "Organ", "Strings", "Glass" };
-    const juce::StringArray delayDivisions { "1/16", "1/8", "1/8T", "1/8.", "1/4", "1/4T", "1/2" };
-    const juce::StringArray filterTypes { "LP 12", "LP 24", "BP 12", "BP 24", "HP 12", "HP 24" };
-    const juce::StringArray lfoShapes { "Sine", "Triangle", "Saw", "Square", "S&H" };
-    const juce::StringArray lfoDivisions { "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/4T", "1/8T", "1/16T" };
-
     // The maker's page, shown in the footer without its scheme.
     const juce::String makerWebsite { JucePlugin_ManufacturerWebsite };
 
@@ -33,9 +27,9 @@ void VantorSynthEditor::bindSlider (LabeledKnob& knob, const juce::String& param
     sliderAttachments.push_back (std::make_unique<SliderAttachment> (processorRef.apvts, parameterID, knob.slider));
 }
 
-void VantorSynthEditor::bindComboBox (juce::ComboBox& box, const juce::StringArray& items, const juce::String& parameterID)
+void VantorSynthEditor::bindComboBox (juce::ComboBox& box, const juce::String& parameterID)
 {
-    box.addItemList (items, 1);
+    box.addItemList (parameterChoices (processorRef.apvts, parameterID), 1);
     addAndMakeVisible (box);
     comboAttachments.push_back (std::make_unique<ComboBoxAttachment> (processorRef.apvts, parameterID, box));
 }
@@ -67,7 +61,7 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
     {
         const auto prefix = "o" + juce::String (i + 1) + "_";
 
-        bindComboBox (oscTable[i], tableNames, prefix + "table");
+        bindComboBox (oscTable[i], prefix + "table");
         bindSlider (oscPos[i], prefix + "pos");
         bindSlider (oscSemi[i], prefix + "semi");
         bindSlider (oscFine[i], prefix + "fine");
@@ -105,7 +99,7 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
     velAmpKnob.slider.setTooltip ("How much velocity drives loudness");
     velCutKnob.slider.setTooltip ("Soft hits close the filter - expressive keys");
 
-    bindComboBox (delayTime, delayDivisions, "dly_div");
+    bindComboBox (delayTime, "dly_div");
     bindSlider (chorusKnob, "cho");
     bindSlider (stereoKnob, "width");
     bindSlider (feedbackKnob, "dly_fb");
@@ -117,7 +111,7 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
     delayKnob.slider.setTooltip ("Tempo-synced ping-pong delay level");
     reverbKnob.slider.setTooltip ("Plate-style reverb level");
 
-    bindComboBox (filterType, filterTypes, "f_type");
+    bindComboBox (filterType, "f_type");
     bindSlider (cutoffKnob, "f_cut");
     bindSlider (resKnob, "f_res");
     bindSlider (driveKnob, "f_drive");
@@ -143,8 +137,8 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
     for (auto& knob : modKnobs)
         knob.slider.setTooltip ("Mod envelope: does nothing until Env-Pos or Env-Cut is raised in Mod Routing");
 
-    bindComboBox (lfoShape, lfoShapes, "lfo_shape");
-    bindComboBox (lfoDivision, lfoDivisions, "lfo_div");
+    bindComboBox (lfoShape, "lfo_shape");
+    bindComboBox (lfoDivision, "lfo_div");
 
     syncButton.setClickingTogglesState (true);
     syncButton.setTooltip ("Lock the LFO to the host tempo and grid - wobbles land on the beat");
@@ -239,13 +233,11 @@ void VantorSynthEditor::timerCallback()
     headerPhase = std::fmod (headerPhase + headerGlow * 0.12f + 0.025f, twoPi);
     repaint (headerArea);
 
-    const auto* letter = processorRef.isB ? "B" : "A";
+    if (abButton.getButtonText() != abLetter())
+        abButton.setButtonText (abLetter());
 
-    if (abButton.getButtonText() != letter)
-        abButton.setButtonText (letter);
-
-    auto& apvts = processorRef.apvts;
-    const auto synced = apvts.getRawParameterValue ("lfo_sync")->load() > 0.5f;
+    const auto& parameters = processorRef.telemetry;
+    const auto synced = load (parameters.lfo[0].sync) > 0.5f;
 
     if (rateKnob.isEnabled() == synced)
         setEnabledLook (rateKnob, ! synced, 0.35f);
@@ -255,7 +247,7 @@ void VantorSynthEditor::timerCallback()
 
     for (int i = 0; i < 2; ++i)
     {
-        const auto on = apvts.getRawParameterValue (i == 0 ? "o1_on" : "o2_on")->load() > 0.5f;
+        const auto on = load (parameters.oscOn[i]) > 0.5f;
 
         if (oscPos[i].isEnabled() != on)
         {

@@ -41,6 +41,9 @@ public:
     // Opens the factory presets by bank at the PRESETS button; a chosen one is applied.
     void showPresetMenu();
 
+    // The A/B button's letter for the processor's current slot.
+    const char* abLetter() const;
+
     static constexpr int defaultWidth = 1240, defaultHeight = 830;
     static constexpr int minimumWidth = 1150, minimumHeight = 764;
     static constexpr int maximumWidth = 2400, maximumHeight = 1600;
@@ -153,7 +156,7 @@ private:
 
     void setUpHeaderControls();
     void bindSlider (LabeledKnob& knob, const juce::String& parameterID);
-    void bindComboBox (juce::ComboBox& box, const juce::StringArray& items, const juce::String& parameterID);
+    void bindComboBox (juce::ComboBox& box, const juce::String& parameterID);
     std::unique_ptr<ButtonAttachment> bindButton (juce::Button& button, const juce::String& parameterID);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantorSynthEditor)

@@ -2,6 +2,7 @@
 
 #include "editor/EnvLane.h"
 #include "editor/LfoLane.h"
+#include "editor/ParameterChoices.h"
 #include "editor/ThemePalette.h"
 #include "engine/VantorSynthProcessor.h"
 
@@ -50,7 +51,8 @@ WavetableView::WavetableView (VantorSynthProcessor& processorToShow)
         addChildComponent (scopeModeButtons[j]);
     }
 
-    warpMode.addItemList ({ "Off", "Sync", "Bend", "Mirror", "Formant" }, 1);
+    // Both oscillators' warp modes have the same choices.
+    warpMode.addItemList (parameterChoices (processor.apvts, "o1_warpm"), 1);
     addChildComponent (warpMode);
     warpAmount.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     warpAmount.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 64, 14);
