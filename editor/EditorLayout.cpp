@@ -64,6 +64,7 @@ void VantorSynthEditor::resized()
         auto footer = footerArea;
         footer.removeFromRight (12);
         linkButton.setBounds (footer.removeFromRight (200));
+        linkButton.textEndInset = juce::jmax (0, linkButton.getRight() - (getWidth() - cornerResizerSize)) + 4;
     }
 
     {

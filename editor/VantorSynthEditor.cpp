@@ -53,9 +53,6 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
     // JUCE 7's tooltip window draws its text in the look and feel's colour, not in its own.
     lookAndFeel.setColour (juce::TooltipWindow::textColourId, ThemePalette::text);
     addAndMakeVisible (display);
-    // The display built its slider text boxes before it had a parent, in the default colours;
-    // now that it inherits this look and feel they are rebuilt in the palette's.
-    display.sendLookAndFeelChange();
 
     for (int i = 0; i < 2; ++i)
     {
@@ -183,6 +180,11 @@ VantorSynthEditor::VantorSynthEditor (VantorSynthProcessor& processorToEdit)
 
     addAndMakeVisible (meter);
     addAndMakeVisible (viz);
+
+    // Every child built its text boxes and selector labels before it had this parent, from
+    // JUCE's default look and feel; rebuilt now, they take the palette's colours (a knob's
+    // typed-value field included) and the selectors' font.
+    sendLookAndFeelChange();
 
     // Read before the limits go in: installing them lays the window out, and every layout
     // writes the current size back into the state. Clamped at both ends because setSize

@@ -70,6 +70,25 @@ public:
         }
     };
 
+    // The footer's web link. JUCE keeps the window's corner resizer on top of the footer's right
+    // end, so the right-justified text stops short of it: a click on the text follows the link
+    // instead of starting a resize.
+    struct FooterLink : public juce::HyperlinkButton
+    {
+        using juce::HyperlinkButton::HyperlinkButton;
+
+        int textEndInset = 0;  // between the text's right end and the link's right edge
+
+        void paintButton (juce::Graphics& g, bool highlighted, bool down) override
+        {
+            g.setOrigin ({ -textEndInset, 0 });
+            juce::HyperlinkButton::paintButton (g, highlighted, down);
+        }
+    };
+
+    // JUCE 7's editor places its corner resizer as a square of this size in the bottom right.
+    static constexpr int cornerResizerSize = 18;
+
     using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
@@ -129,7 +148,7 @@ public:
     juce::TextButton nextButton { ">" };
     juce::Label presetLabel;
     int currentPreset = 0;
-    juce::HyperlinkButton linkButton;
+    FooterLink linkButton;
 
     OutMeter meter;
     CoreViz viz;

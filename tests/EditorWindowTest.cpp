@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "EditorTestHelpers.h"
 
 #include <thread>
 
@@ -242,4 +243,83 @@ TEST_F (EditorWindow, OnScreenKeyboardPlaysIntoTheProcessor)
     EXPECT_TRUE (processor.keyboardState.isNoteOn (1, 60));
     releaseAt (lowerWhiteKeyPart);
     EXPECT_FALSE (processor.keyboardState.isNoteOn (1, 60));
+}
+
+TEST_F (EditorWindow, TypingAKnobsValueEditsInThePalettesColours)
+{
+    auto& slider = editor->cutoffKnob.slider;
+    juce::Label* valueBox = nullptr;
+
+    for (auto* child : slider.getChildren())
+        if (auto* label = dynamic_cast<juce::Label*> (child))
+            valueBox = label;
+
+    ASSERT_NE (valueBox, nullptr);
+    ASSERT_TRUE (valueBox->isEditableOnSingleClick());
+    valueBox->showEditor();
+    auto* field = valueBox->getCurrentTextEditor();
+    ASSERT_NE (field, nullptr);
+
+    EXPECT_EQ (field->findColour (juce::TextEditor::backgroundColourId), ThemePalette::control);
+    EXPECT_EQ (field->findColour (juce::TextEditor::textColourId), ThemePalette::text);
+    EXPECT_EQ (field->findColour (juce::TextEditor::highlightColourId), ThemePalette::red.withAlpha (0.35f));
+    EXPECT_EQ (field->findColour (juce::TextEditor::highlightedTextColourId), ThemePalette::text);
+    EXPECT_EQ (field->findColour (juce::TextEditor::focusedOutlineColourId), ThemePalette::accent.withAlpha (0.5f));
+    EXPECT_EQ (field->findColour (juce::CaretComponent::caretColourId, true), ThemePalette::accent);
+
+    // And it paints so: the field's surface beside the centred number is the selectors' surface.
+    const auto image = paintToImage (*field);
+    EXPECT_EQ (image.getPixelAt (4, image.getHeight() / 2), ThemePalette::control);
+
+    valueBox->hideEditor (true);
+}
+
+TEST_F (EditorWindow, FooterLinkEndsBeforeThePaletteColouredCornerResizer)
+{
+    putOnScreen();
+
+    for (const auto& [width, height] : { std::pair { 1150, 764 }, std::pair { 1240, 830 }, std::pair { 2400, 1600 } })
+    {
+        SCOPED_TRACE (juce::String (width) + "x" + juce::String (height));
+        editor->setSize (width, height);
+        auto* corner = editor->resizableCorner.get();
+        ASSERT_NE (corner, nullptr);
+        const auto size = VantorSynthEditor::cornerResizerSize;
+        ASSERT_EQ (corner->getBounds(), juce::Rectangle<int> (width - size, height - size, size, size));
+
+        // The rightmost pixel of the drawn link text lies left of the resizer, and a press
+        // there reaches the link.
+        const auto& link = editor->linkButton;
+        const auto image = paintToImage (editor->linkButton);
+        auto textRight = -1;
+
+        for (int x = 0; x < image.getWidth(); ++x)
+            for (int y = 0; y < image.getHeight(); ++y)
+                if (image.getPixelAt (x, y).getAlpha() > 0)
+                    textRight = x;
+
+        ASSERT_GT (textRight, link.getWidth() / 2);
+        EXPECT_LT (link.getX() + textRight, corner->getX());
+        EXPECT_EQ (editor->getComponentAt (juce::Point<int> (link.getX() + textRight, link.getBounds().getCentreY())), &link);
+    }
+
+    // The resizer draws in the secondary text colour alone, not in JUCE's grey stripes.
+    const auto corner = paintToImage (*editor->resizableCorner);
+    auto drawn = 0;
+
+    for (int y = 0; y < corner.getHeight(); ++y)
+        for (int x = 0; x < corner.getWidth(); ++x)
+        {
+            const auto pixel = corner.getPixelAt (x, y);
+
+            if (pixel.getAlpha() < 48)
+                continue;
+
+            ++drawn;
+            EXPECT_NEAR (pixel.getRed(), ThemePalette::dim.getRed(), 6);
+            EXPECT_NEAR (pixel.getGreen(), ThemePalette::dim.getGreen(), 6);
+            EXPECT_NEAR (pixel.getBlue(), ThemePalette::dim.getBlue(), 6);
+        }
+
+    EXPECT_GT (drawn, 10);
 }
