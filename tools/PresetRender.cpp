@@ -1,7 +1,8 @@
-// Renders every factory preset through the processor with a phrase that suits it, writes
-// each to a WAV file and measures its integrated loudness (EBU R128, libebur128) and its
-// sample peak, so that the presets of a bank can be balanced against each other with their
-// gain. With --parameters it prints instead every preset as the parameter set that applying
+// Renders every factory preset through the processor with a phrase that suits it, on until
+// its tails have died away, writes each to a WAV file and measures its integrated loudness
+// (EBU R128, libebur128), its sample peak and its DC offset, so that the presets of a bank can
+// be balanced against each other with their gain. Other phrases probe how a preset ends: one
+// short or one long note, or a low note held with its octave. With --parameters it prints instead every preset as the parameter set that applying
 // it gives: one row for each parameter that differs from its default.
 
 #include "PresetPhrases.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace
@@ -28,14 +30,18 @@ struct Measurement
     PresetPhrases::Kind kind = PresetPhrases::Kind::lead;
     double loudness = 0.0;   // LUFS
     double peak = 0.0;       // dBFS
+    double dc = 0.0;         // mean of the channel whose mean is larger, full scale 1
+    double seconds = 0.0;    // length of the render, tails included
     float gain = -6.0f;      // the preset's own output gain, dB
 };
 
 void printUsage()
 {
-    std::printf ("usage: VantorPresetRender [--out DIR] [--only INDEX] [--suggest] [--parameters]\n"
+    std::printf ("usage: VantorPresetRender [--out DIR] [--only INDEX] [--phrase WHICH] [--suggest] [--parameters]\n"
                  "  --out DIR      where the WAV files go (default: preset-renders)\n"
                  "  --only INDEX   render one preset\n"
+                 "  --phrase WHICH own (default): the phrase that suits the preset; short: one note of\n"
+                 "                 125 ms; long: one note of 2 s; octave: C2 and C3 held 3 s\n"
                  "  --suggest      also print the gain that brings each preset to its bank's median\n"
                  "  --parameters   print every preset's parameter set instead of rendering\n");
 }
@@ -105,6 +111,22 @@ bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio)
     return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
 }
 
+// The mean of whichever channel's mean is further from zero.
+double offset (const juce::AudioBuffer<float>& audio)
+{
+    double dc = 0.0;
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+    {
+        double sum = 0.0;
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            sum += audio.getSample (channel, i);
+        const auto mean = sum / std::max (1, audio.getNumSamples());
+        if (std::abs (mean) > std::abs (dc))
+            dc = mean;
+    }
+    return dc;
+}
+
 // Integrated loudness and the larger of the two channels' sample peaks, from libebur128.
 std::pair<double, double> measure (const juce::AudioBuffer<float>& audio)
 {
@@ -138,7 +160,28 @@ double median (std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
-int renderAll (const juce::File& directory, int only, bool suggest)
+enum class Probe { own, shortNote, longNote, octave };
+
+// The phrase a preset is rendered with: its own, or a probe on the pitch of its own phrase's
+// longest note (the octave probe on C2 for every preset, where a sub and its note meet low).
+PresetPhrases::Phrase phraseFor (PresetPhrases::Kind kind, Probe probe)
+{
+    const auto own = PresetPhrases::phrase (kind);
+    const auto longest = std::max_element (own.notes.begin(), own.notes.end(), [] (const auto& a, const auto& b)
+                                           { return a.lengthBeats < b.lengthBeats; })->number;
+    const auto beats = [] (double seconds) { return seconds * bpm / 60.0; };
+
+    switch (probe)
+    {
+        case Probe::own:       return own;
+        case Probe::shortNote: return PresetPhrases::note (longest, beats (0.125));
+        case Probe::longNote:  return PresetPhrases::note (longest, beats (2.0));
+        case Probe::octave:    return PresetPhrases::noteWithOctave (36, beats (3.0));
+    }
+    return own;
+}
+
+int renderAll (const juce::File& directory, int only, Probe probe, bool suggest)
 {
     if (! directory.createDirectory())
     {
@@ -149,7 +192,8 @@ int renderAll (const juce::File& directory, int only, bool suggest)
     const auto& presets = getFactoryPresets();
     std::vector<Measurement> measurements;
 
-    std::printf ("%-5s %-18s %-14s %-10s %8s %8s\n", "index", "name", "bank", "phrase", "LUFS", "peak dB");
+    std::printf ("%-5s %-18s %-14s %-10s %8s %8s %8s %7s\n", "index", "name", "bank", "phrase", "LUFS", "peak dB",
+                 "DC", "seconds");
 
     for (int index = 0; index < static_cast<int> (presets.size()); ++index)
     {
@@ -167,16 +211,18 @@ int renderAll (const juce::File& directory, int only, bool suggest)
         m.kind = PresetPhrases::kindFor (index);
         m.gain = presetGain (index);
 
-        const auto audio = PresetPhrases::render (processor, PresetPhrases::phrase (m.kind), sampleRate, blockSize, bpm, 0.0);
+        const auto audio = PresetPhrases::renderToSilence (processor, phraseFor (m.kind, probe), sampleRate, blockSize, bpm);
         std::tie (m.loudness, m.peak) = measure (audio);
+        m.dc = offset (audio);
+        m.seconds = audio.getNumSamples() / sampleRate;
 
         const auto fileName = juce::String (index).paddedLeft ('0', 3) + " "
                               + juce::File::createLegalFileName (m.name.replace ("/", "-")) + ".wav";
         if (! writeWav (directory.getChildFile (fileName), audio))
             std::fprintf (stderr, "cannot write %s\n", fileName.toRawUTF8());
 
-        std::printf ("%-5d %-18s %-14s %-10s %8.1f %8.1f\n", index, m.name.toRawUTF8(), m.bank.toRawUTF8(),
-                     PresetPhrases::kindName (m.kind), m.loudness, m.peak);
+        std::printf ("%-5d %-18s %-14s %-10s %8.1f %8.1f %8.4f %7.2f\n", index, m.name.toRawUTF8(), m.bank.toRawUTF8(),
+                     probe == Probe::own ? PresetPhrases::kindName (m.kind) : "probe", m.loudness, m.peak, m.dc, m.seconds);
         std::fflush (stdout);
         measurements.push_back (m);
     }
@@ -227,6 +273,9 @@ int main (int argc, char** argv)
     juce::File directory = juce::File::getCurrentWorkingDirectory().getChildFile ("preset-renders");
     bool parameters = false, suggest = false;
     int only = -1;
+    auto probe = Probe::own;
+    const std::map<juce::String, Probe> probes { { "own", Probe::own }, { "short", Probe::shortNote },
+                                                 { "long", Probe::longNote }, { "octave", Probe::octave } };
 
     for (int i = 1; i < argc; ++i)
     {
@@ -240,6 +289,8 @@ int main (int argc, char** argv)
             directory = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
         else if (argument == "--only" && i + 1 < argc)
             only = juce::String (argv[++i]).getIntValue();
+        else if (argument == "--phrase" && i + 1 < argc && probes.count (argv[i + 1]) > 0)
+            probe = probes.at (argv[++i]);
         else
         {
             printUsage();
@@ -253,5 +304,5 @@ int main (int argc, char** argv)
         return 0;
     }
 
-    return renderAll (directory, only, suggest);
+    return renderAll (directory, only, probe, suggest);
 }
