@@ -37,11 +37,16 @@ struct Measurement
 
 void printUsage()
 {
-    std::printf ("usage: VantorPresetRender [--out DIR] [--only INDEX] [--phrase WHICH] [--suggest] [--parameters]\n"
+    std::printf ("usage: VantorPresetRender [--out DIR] [--only INDEX] [--phrase WHICH] [--note NUMBER]\n"
+                 "                          [--set ID=VALUE]... [--suggest] [--parameters]\n"
                  "  --out DIR      where the WAV files go (default: preset-renders)\n"
                  "  --only INDEX   render one preset\n"
                  "  --phrase WHICH own (default): the phrase that suits the preset; short: one note of\n"
-                 "                 125 ms; long: one note of 2 s; octave: C2 and C3 held 3 s\n"
+                 "                 125 ms; long: one note of 2 s; octave: a low note and its octave held 3 s\n"
+                 "  --note NUMBER  the MIDI note of the probe phrases (default: the own phrase's longest\n"
+                 "                 note for short and long, 36 for octave)\n"
+                 "  --set ID=VALUE after applying the preset, set a parameter (in its own units) to hear a\n"
+                 "                 change before making it in the table; may be repeated\n"
                  "  --suggest      also print the gain that brings each preset to its bank's median\n"
                  "  --parameters   print every preset's parameter set instead of rendering\n");
 }
@@ -162,27 +167,44 @@ double median (std::vector<double> values)
 
 enum class Probe { own, shortNote, longNote, octave };
 
-// The phrase a preset is rendered with: its own, or a probe on the pitch of its own phrase's
-// longest note (the octave probe on C2 for every preset, where a sub and its note meet low).
-PresetPhrases::Phrase phraseFor (PresetPhrases::Kind kind, Probe probe)
+struct Options
+{
+    juce::File directory;
+    int only = -1;
+    Probe probe = Probe::own;
+    int note = -1;
+    std::vector<std::pair<juce::String, float>> overrides;
+    bool suggest = false;
+};
+
+// The phrase a preset is rendered with: its own, or a probe. Unless a note is given, the short
+// and long probes play the pitch of the own phrase's longest note, and the octave probe C2
+// with C3 for every preset, low where a sub and its note meet.
+PresetPhrases::Phrase phraseFor (PresetPhrases::Kind kind, const Options& options)
 {
     const auto own = PresetPhrases::phrase (kind);
     const auto longest = std::max_element (own.notes.begin(), own.notes.end(), [] (const auto& a, const auto& b)
                                            { return a.lengthBeats < b.lengthBeats; })->number;
     const auto beats = [] (double seconds) { return seconds * bpm / 60.0; };
+    const auto given = [&] (int fallback) { return options.note >= 0 ? options.note : fallback; };
 
-    switch (probe)
+    switch (options.probe)
     {
         case Probe::own:       return own;
-        case Probe::shortNote: return PresetPhrases::note (longest, beats (0.125));
-        case Probe::longNote:  return PresetPhrases::note (longest, beats (2.0));
-        case Probe::octave:    return PresetPhrases::noteWithOctave (36, beats (3.0));
+        case Probe::shortNote: return PresetPhrases::note (given (longest), beats (0.125));
+        case Probe::longNote:  return PresetPhrases::note (given (longest), beats (2.0));
+        case Probe::octave:    return PresetPhrases::noteWithOctave (given (36), beats (3.0));
     }
     return own;
 }
 
-int renderAll (const juce::File& directory, int only, Probe probe, bool suggest)
+int renderAll (const Options& options)
 {
+    const auto& directory = options.directory;
+    const auto only = options.only;
+    const auto probe = options.probe;
+    const auto suggest = options.suggest;
+
     if (! directory.createDirectory())
     {
         std::fprintf (stderr, "cannot create %s\n", directory.getFullPathName().toRawUTF8());
@@ -204,6 +226,12 @@ int renderAll (const juce::File& directory, int only, Probe probe, bool suggest)
         processor.prepareToPlay (sampleRate, blockSize);
         applyFactoryPreset (processor, index);
 
+        for (const auto& [id, value] : options.overrides)
+            if (auto* parameter = processor.apvts.getParameter (id))
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+            else
+                std::fprintf (stderr, "no parameter %s\n", id.toRawUTF8());
+
         Measurement m;
         m.index = index;
         m.name = presets[static_cast<size_t> (index)].name;
@@ -211,7 +239,7 @@ int renderAll (const juce::File& directory, int only, Probe probe, bool suggest)
         m.kind = PresetPhrases::kindFor (index);
         m.gain = presetGain (index);
 
-        const auto audio = PresetPhrases::renderToSilence (processor, phraseFor (m.kind, probe), sampleRate, blockSize, bpm);
+        const auto audio = PresetPhrases::renderToSilence (processor, phraseFor (m.kind, options), sampleRate, blockSize, bpm);
         std::tie (m.loudness, m.peak) = measure (audio);
         m.dc = offset (audio);
         m.seconds = audio.getNumSamples() / sampleRate;
@@ -270,10 +298,9 @@ int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce; // the parameter tree wants a message manager
 
-    juce::File directory = juce::File::getCurrentWorkingDirectory().getChildFile ("preset-renders");
-    bool parameters = false, suggest = false;
-    int only = -1;
-    auto probe = Probe::own;
+    Options options;
+    options.directory = juce::File::getCurrentWorkingDirectory().getChildFile ("preset-renders");
+    bool parameters = false;
     const std::map<juce::String, Probe> probes { { "own", Probe::own }, { "short", Probe::shortNote },
                                                  { "long", Probe::longNote }, { "octave", Probe::octave } };
 
@@ -284,13 +311,21 @@ int main (int argc, char** argv)
         if (argument == "--parameters")
             parameters = true;
         else if (argument == "--suggest")
-            suggest = true;
+            options.suggest = true;
         else if (argument == "--out" && i + 1 < argc)
-            directory = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
+            options.directory = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
         else if (argument == "--only" && i + 1 < argc)
-            only = juce::String (argv[++i]).getIntValue();
+            options.only = juce::String (argv[++i]).getIntValue();
         else if (argument == "--phrase" && i + 1 < argc && probes.count (argv[i + 1]) > 0)
-            probe = probes.at (argv[++i]);
+            options.probe = probes.at (argv[++i]);
+        else if (argument == "--note" && i + 1 < argc)
+            options.note = juce::String (argv[++i]).getIntValue();
+        else if (argument == "--set" && i + 1 < argc && juce::String (argv[i + 1]).contains ("="))
+        {
+            const juce::String assignment (argv[++i]);
+            options.overrides.emplace_back (assignment.upToFirstOccurrenceOf ("=", false, false),
+                                            assignment.fromFirstOccurrenceOf ("=", false, false).getFloatValue());
+        }
         else
         {
             printUsage();
@@ -304,5 +339,5 @@ int main (int argc, char** argv)
         return 0;
     }
 
-    return renderAll (directory, only, probe, suggest);
+    return renderAll (options);
 }
