@@ -71,6 +71,9 @@ void VantorSynthProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     auto* right = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
 
     MasterChain::applyGrit (left, right, numSamples, gritSmoother);
+    // Any steady offset goes here, where the saturators have made it and before the
+    // chorus, delay and reverb would carry it on.
+    dcBlocker.process (left, right, numSamples);
     MasterChain::applyChorus (chorus, left, right, numSamples, load (chorusParameter), currentBlockSize);
 
     const auto tempo = static_cast<double> (telemetry.hostBpm.load (std::memory_order_relaxed));

@@ -110,6 +110,8 @@ void VantorSynthProcessor::prepareToPlay (double sampleRate, int maximumExpected
     chorus.setFeedback (0.06f);
     chorus.setMix (load (chorusParameter) / 100.0f);
 
+    dcBlocker.prepare (sampleRate);
+
     for (auto* line : { &delayL, &delayR })
     {
         line->prepare ({ sampleRate, static_cast<juce::uint32> (maximumExpectedSamplesPerBlock), 1 });

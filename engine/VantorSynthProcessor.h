@@ -5,6 +5,7 @@
 #include <juce_dsp/juce_dsp.h>
 
 #include "engine/ParameterTelemetry.h"
+#include "engine/dsp/DcBlocker.h"
 #include "engine/dsp/MasterChain.h"
 #include "engine/dsp/VantorSynthesiser.h"
 
@@ -89,6 +90,7 @@ private:
     juce::SmoothedValue<float> mixSmoother;
     juce::SmoothedValue<float> delayTimeSmoother;
 
+    DcBlocker dcBlocker;
     juce::dsp::Chorus<float> chorus;
     juce::Reverb reverb;
     static constexpr int maximumDelaySamples = 384000;

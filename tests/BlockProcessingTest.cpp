@@ -453,9 +453,12 @@ TEST_F (BlockProcessing, DelayAndReverbTailsRingOnAfterTheNotesStop)
     setNeutralChain();
     const std::vector<TimedMessage> shortNote { { 0, noteOn (60) }, { 2400, noteOff (60) } };
 
+    // Without effects only the DC blocker's remainder of the cut is left, and it dies away.
     const auto dry = render (24000, shortNote);
-    EXPECT_GT (energy (dry.left, 0, 2400), 0.0);
-    EXPECT_EQ (energy (dry.left, 2400, 24000) + energy (dry.right, 2400, 24000), 0.0);
+    const auto note = energy (dry.left, 0, 2400) + energy (dry.right, 0, 2400);
+    EXPECT_GT (note, 0.0);
+    EXPECT_LT (energy (dry.left, 2400, 24000) + energy (dry.right, 2400, 24000), 1.0e-4 * note);
+    EXPECT_LT (energy (dry.left, 12000, 24000) + energy (dry.right, 12000, 24000), 1.0e-6);
 
     set ("dly_mix", 50.0f);
     set ("dly_fb", 60.0f);
@@ -467,6 +470,32 @@ TEST_F (BlockProcessing, DelayAndReverbTailsRingOnAfterTheNotesStop)
     // The burst comes back on the left after one echo time, then on the right after two.
     EXPECT_GT (energy (wet.left, 12000, 14400), 2.0 * energy (wet.left, 9600, 12000));
     EXPECT_GT (energy (wet.right, 24000, 26400), 2.0 * energy (wet.right, 21600, 24000));
+}
+
+TEST_F (BlockProcessing, AHeldToneAndItsOctaveThroughGritAndReverbKeepNoSteadyOffset)
+{
+    // A sub under its oscillator: the symmetric grit curve gives their sum a mean, which
+    // the reverb's combs would raise further. The gain keeps the output clipper, itself a
+    // symmetric curve, close to linear.
+    playSignal ([] (int, int sample)
+    {
+        const auto phase = juce::MathConstants<double>::twoPi * 55.0 * sample / sampleRate;
+        return (float) (0.45 * std::sin (phase) + 0.45 * std::cos (2.0 * phase));
+    });
+    setParameters (processor, { { "grit", 100.0f }, { "rev_mix", 60.0f }, { "rev_size", 80.0f }, { "gain", -24.0f } });
+
+    const auto held = render (3 * (int) sampleRate, { { 0, noteOn (36) } });
+
+    const auto from = (int) (1.5 * sampleRate), to = (int) (2.5 * sampleRate);
+    for (const auto* channel : { &held.left, &held.right })
+    {
+        double sum = 0.0;
+        for (int i = from; i < to; ++i)
+            sum += (*channel)[(size_t) i];
+
+        EXPECT_GT (energy (*channel, from, to) / (to - from), 0.005) << "the tone sounds";
+        EXPECT_LT (std::abs (sum / (to - from)), 0.002);
+    }
 }
 
 TEST_F (BlockProcessing, StaysFiniteAndWithinFullScaleOnHugeInputAndBlocksLongerThanAnnounced)
@@ -491,11 +520,14 @@ TEST_F (BlockProcessing, TheMonoSwitchSilencesTheRealVoicesSoundingNotes)
 {
     setNeutralChain();
     const auto held = render (4 * blockSize, { { 0, noteOn (60) } });
-    EXPECT_GT (energy (held.left, 2 * blockSize, 4 * blockSize), 0.0);
+    const auto lastBlock = energy (held.left, 3 * blockSize, 4 * blockSize) + energy (held.right, 3 * blockSize, 4 * blockSize);
+    EXPECT_GT (lastBlock, 0.0);
 
+    // Only the DC blocker's remainder of the cut is left.
     set ("mono", 1.0f);
     const auto cut = render (blockSize);
-    EXPECT_EQ (energy (cut.left, 0, blockSize) + energy (cut.right, 0, blockSize), 0.0);
+    EXPECT_EQ (voicesPlaying (60), 0);
+    EXPECT_LT (energy (cut.left, 0, blockSize) + energy (cut.right, 0, blockSize), 0.01 * lastBlock);
 
     const auto next = render (4 * blockSize, { { 0, noteOn (64) } });
     EXPECT_GT (energy (next.left, 2 * blockSize, 4 * blockSize), 0.0);

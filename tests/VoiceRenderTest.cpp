@@ -265,29 +265,32 @@ TEST_F (VoiceRender, VelocityAndKeyTrackingMoveTheFilterOnNoise)
     EXPECT_LT (low, high * 0.5f);
 }
 
-TEST_F (VoiceRender, WithoutSustainANoteEndsInTheFirstSubBlockAfterItsStop)
+TEST_F (VoiceRender, WithoutSustainANoteStillFadesOverItsRelease)
 {
     set ("o1_level", 0.0f);
     set ("noise", 100.0f);
     set ("a_sus", 0.0f);
     set ("a_dec", 5000.0f);
-    set ("a_rel", 8000.0f);
+    set ("a_rel", 100.0f);
     noteOn (60);
-    render (320);
+    const auto held = render (320);
 
     noteOff (60);
-    const auto tail = render (128);
-    EXPECT_EQ (tail.getMagnitude (0, 128), 0.0f);
+    const auto tail = render (4410 - 32);
+    EXPECT_GT (rms (tail, 0, 0, 256), 0.8f * rms (held, 0, 64, 256)) << "no cut at key-up";
+    EXPECT_TRUE (voice->isVoiceActive());
+
+    render (64);
     EXPECT_FALSE (voice->isVoiceActive());
     EXPECT_FALSE (Inspect::ampEnv (*voice).isActive());
     EXPECT_EQ (telemetry.ampEnvLevel.load(), 0.0f);
 }
 
-TEST_F (VoiceRender, AReleaseFromSustainTakesTheReleaseTimeAndFromFullLevelAQuarterMore)
+TEST_F (VoiceRender, AReleaseTakesTheReleaseTimeFromWhateverLevelTheNoteHad)
 {
     const struct { float decay; int held; int releaseSamples; } cases[] = {
         { 0.5f, 512, 4410 },       // released from the sustain level 0.8
-        { 5000.0f, 160, 5512 },    // released at about level 1, early in the decay
+        { 5000.0f, 160, 4410 },    // released at about level 1, early in the decay
     };
 
     for (const auto& entry : cases)
@@ -323,11 +326,13 @@ TEST_F (VoiceRender, TheModulationEnvelopeReleasesTheSameWay)
     set ("m_rel", 8000.0f);
     noteOn (60);
     render (320);
-    EXPECT_GT (telemetry.modEnvLevel.load(), 0.9f);
+    const auto keyUpLevel = telemetry.modEnvLevel.load();
+    EXPECT_GT (keyUpLevel, 0.9f);
 
     noteOff (60);
     render (32);
-    EXPECT_EQ (telemetry.modEnvLevel.load(), 0.0f);
+    EXPECT_LT (telemetry.modEnvLevel.load(), keyUpLevel);
+    EXPECT_GT (telemetry.modEnvLevel.load(), keyUpLevel - 0.01f) << "no cut at key-up";
     EXPECT_TRUE (voice->isVoiceActive()) << "the amplitude envelope is still releasing";
 }
 

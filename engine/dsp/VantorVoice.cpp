@@ -51,9 +51,12 @@ void VantorVoice::startNote (int midiNoteNumber, float noteVelocity, juce::Synth
         modEnv.setSampleRate (getSampleRate());
     }
 
-    applyEnvelopeParameters();
+    // The attack starts again from the current level before the new parameters arrive:
+    // setting them first on a release without sustain would end it and drop the level to 0.
     ampEnv.noteOn();
     modEnv.noteOn();
+    ampReleasing = modReleasing = false;
+    applyEnvelopeParameters();
 
     noteRandom = 2.0f * random.nextFloat() - 1.0f;
 
@@ -75,8 +78,13 @@ void VantorVoice::startNote (int midiNoteNumber, float noteVelocity, juce::Synth
 
 void VantorVoice::stopNote (float, bool allowTailOff)
 {
-    ampEnv.noteOff();
-    modEnv.noteOff();
+    // A release already under way keeps its course: noteOff again would stretch it.
+    if (! ampReleasing)
+        ampEnv.noteOff();
+    if (! modReleasing)
+        modEnv.noteOff();
+
+    ampReleasing = modReleasing = true;
 
     // The release still sounds; rendering ends the voice when the envelope is done.
     if (! allowTailOff)
@@ -95,9 +103,18 @@ void VantorVoice::pitchWheelMoved (int newPitchWheelValue)
 
 void VantorVoice::applyEnvelopeParameters()
 {
+    // juce::ADSR works its release rate out again as sustain / release time whenever it is
+    // given parameters, overwriting the rate that noteOff took from the level at key-up: a
+    // note would end at once without sustain, or ring on for ages when released above a
+    // small one. A released envelope therefore keeps the parameters it had at key-up and
+    // falls from that level to silence in the release time, whatever the knobs do.
     auto& t = *telemetry;
-    ampEnv.setParameters ({ load (t.aAtk) * 0.001f, load (t.aDec) * 0.001f, load (t.aSus) * 0.01f, load (t.aRel) * 0.001f });
-    modEnv.setParameters ({ load (t.mAtk) * 0.001f, load (t.mDec) * 0.001f, load (t.mSus) * 0.01f, load (t.mRel) * 0.001f });
+
+    if (! ampReleasing)
+        ampEnv.setParameters ({ load (t.aAtk) * 0.001f, load (t.aDec) * 0.001f, load (t.aSus) * 0.01f, load (t.aRel) * 0.001f });
+
+    if (! modReleasing)
+        modEnv.setParameters ({ load (t.mAtk) * 0.001f, load (t.mDec) * 0.001f, load (t.mSus) * 0.01f, load (t.mRel) * 0.001f });
 }
 
 void VantorVoice::renderNextBlock (juce::AudioBuffer<float>& output, int startSample, int numSamples)

@@ -64,6 +64,9 @@ private:
     juce::dsp::LadderFilter<float> filter;
     juce::ADSR ampEnv;
     juce::ADSR modEnv;
+    // From key-up to the next note start: the envelope is releasing (or done).
+    bool ampReleasing = false;
+    bool modReleasing = false;
     juce::Random random;
     double unisonPhases[2][maxUnisonCopies] {};
     double subPhase = 0.0;
