@@ -34,11 +34,11 @@ namespace
         return std::sqrt (sum / (to - from));
     }
 
-    // Blocks of 512 as the processor would send them, mono.
-    void blockInBlocks (DcBlocker& blocker, std::vector<float>& samples)
+    // Mono, in blocks as the processor would send them.
+    void blockInBlocks (DcBlocker& blocker, std::vector<float>& samples, size_t blockSize = 512)
     {
-        for (size_t start = 0; start < samples.size(); start += 512)
-            blocker.process (samples.data() + start, nullptr, (int) std::min<size_t> (512, samples.size() - start));
+        for (size_t start = 0; start < samples.size(); start += blockSize)
+            blocker.process (samples.data() + start, nullptr, (int) std::min (blockSize, samples.size() - start));
     }
 
     // A low tone and its octave, as a sub under its oscillator gives them, through the grit.
@@ -141,24 +141,25 @@ TEST (DcBlocker, StaysFiniteAndFreeOfDenormalsOnAnyInput)
         { "a tiny step", [] (int) { return 1.0e-30f; } },
     };
 
-    for (const auto& entry : inputs)
-    {
-        DcBlocker blocker;
-        blocker.prepare (sampleRate);
-
-        // Then a long silence, over which the blocker's tail dies away.
-        std::vector<float> samples ((size_t) (length + 40 * sampleRate), 0.0f);
-        for (int i = 0; i < length; ++i)
-            samples[(size_t) i] = entry.input (i);
-
-        blockInBlocks (blocker, samples);
-
-        for (size_t i = 0; i < samples.size(); ++i)
+    for (const size_t blockSize : { 1u, 512u, 8192u })
+        for (const auto& entry : inputs)
         {
-            ASSERT_TRUE (std::isfinite (samples[i])) << entry.name << " at " << i;
-            ASSERT_NE (std::fpclassify (samples[i]), FP_SUBNORMAL) << entry.name << " at " << i;
-        }
+            DcBlocker blocker;
+            blocker.prepare (sampleRate);
 
-        EXPECT_EQ (samples.back(), 0.0f) << entry.name;
-    }
+            // Then a long silence, over which the blocker's tail dies away.
+            std::vector<float> samples ((size_t) (length + 40 * sampleRate), 0.0f);
+            for (int i = 0; i < length; ++i)
+                samples[(size_t) i] = entry.input (i);
+
+            blockInBlocks (blocker, samples, blockSize);
+
+            for (size_t i = 0; i < samples.size(); ++i)
+            {
+                ASSERT_TRUE (std::isfinite (samples[i])) << entry.name << " at " << i;
+                ASSERT_NE (std::fpclassify (samples[i]), FP_SUBNORMAL) << entry.name << " at " << i;
+            }
+
+            EXPECT_EQ (samples.back(), 0.0f) << entry.name << " in blocks of " << blockSize;
+        }
 }

@@ -103,7 +103,7 @@ namespace
         }
 
         // Every sample at or below the one before it, and no fall faster than the release's
-        // own rate allows (with some room for rounding).
+        // own rate allows (with some room for rounding), down to zero included.
         static void expectFallsSteadily (const std::vector<float>& levels, float fromLevel, int releaseSamples,
                                          const std::string& what)
         {
@@ -113,8 +113,7 @@ namespace
             for (size_t i = 0; i < levels.size(); ++i)
             {
                 ASSERT_LE (levels[i], previous + 1.0e-6f) << what << ": rises again at " << i;
-                if (levels[i] > 0.0f)
-                    ASSERT_GE (levels[i], previous - steepest) << what << ": cut at " << i;
+                ASSERT_GE (levels[i], previous - steepest) << what << ": cut at " << i;
                 previous = levels[i];
             }
         }

@@ -10,38 +10,37 @@ void DcBlocker::prepare (double sampleRate) noexcept
 
 void DcBlocker::reset() noexcept
 {
-    std::fill (std::begin (lastInput), std::end (lastInput), 0.0f);
-    std::fill (std::begin (lastOutput), std::end (lastOutput), 0.0f);
+    std::fill (std::begin (memory), std::end (memory), Memory {});
 }
 
 void DcBlocker::process (float* left, float* right, int numSamples) noexcept
 {
-    processChannel (left, numSamples, 0);
+    // Copies, so that the loops keep them in registers instead of reloading them around
+    // every store into the buffer; the two channels' recursions run side by side.
+    auto l = memory[0];
+    auto r = memory[1];
 
-    if (right != nullptr)
-        processChannel (right, numSamples, 1);
-}
-
-void DcBlocker::processChannel (float* samples, int numSamples, int channel) noexcept
-{
-    auto x1 = lastInput[channel];
-    auto y1 = lastOutput[channel];
-
-    for (int i = 0; i < numSamples; ++i)
+    if (right == nullptr)
     {
-        const auto x = samples[i];
-        auto y = gain * (x - x1) + pole * y1;
-
-        // A tail decaying towards zero would otherwise end in denormals, which cost far more
-        // than this test; -300 dB is silence.
-        if (std::abs (y) < 1.0e-15f)
-            y = 0.0f;
-
-        samples[i] = y;
-        x1 = x;
-        y1 = y;
+        for (int i = 0; i < numSamples; ++i)
+            left[i] = l.next (left[i], gain, pole);
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            left[i] = l.next (left[i], gain, pole);
+            right[i] = r.next (right[i], gain, pole);
+        }
     }
 
-    lastInput[channel] = x1;
-    lastOutput[channel] = y1;
+    // A tail dying away would reach denormals some 70000 samples after falling below
+    // 1e-15 (-300 dB, silence), so flushing it once per block keeps any real block clear
+    // of them, even without the processor's flush-to-zero mode.
+    for (auto* channel : { &l, &r })
+        if (std::abs (channel->output) < 1.0e-15f)
+            channel->output = 0.0f;
+
+    memory[0] = l;
+    memory[1] = r;
 }

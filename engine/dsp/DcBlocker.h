@@ -31,10 +31,21 @@ public:
     float getPole() const noexcept { return pole; }
 
 private:
-    void processChannel (float* samples, int numSamples, int channel) noexcept;
+    // What one channel remembers of its last sample.
+    struct Memory
+    {
+        float input = 0.0f;
+        float output = 0.0f;
+
+        float next (float x, float gain, float pole) noexcept
+        {
+            output = gain * (x - input) + pole * output;
+            input = x;
+            return output;
+        }
+    };
 
     float pole = 0.0f;
     float gain = 1.0f;
-    float lastInput[maximumChannels] {};
-    float lastOutput[maximumChannels] {};
+    Memory memory[maximumChannels];
 };
