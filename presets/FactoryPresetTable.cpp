@@ -71,7 +71,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Deep Sub",
           {
-              { "o1_pos", 0 }, { "o1_level", 60 }, { "sub", 90 }, { "f_cut", 400 }, { "a_rel", 150 },
+              { "o1_pos", 0 }, { "o1_level", 60 }, { "sub", 90 }, { "f_cut", 400 },
               { "mono", 1 }, { "gain", -5 }
           } },
         { "Pluck",
@@ -298,7 +298,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         { "Isla Pad",
           {
               { "o1_table", 10 }, { "o1_pos", 60 }, { "o1_level", 80 }, { "uni_n", 5 }, { "uni_det", 20 },
-              { "uni_w", 90 }, { "f_cut", 3000 }, { "a_atk", 800 }, { "a_rel", 2000 },
+              { "uni_w", 90 }, { "f_cut", 3000 }, { "a_atk", 800 }, { "a_sus", 90 }, { "a_rel", 2000 },
               { "gain", -8 }
           } },
         { "Brass Stab",
@@ -796,13 +796,13 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         { "Downlifter",
           {
               { "o1_pos", 66 }, { "o1_level", 80 }, { "uni_n", 7 }, { "uni_det", 40 }, { "uni_w", 100 },
-              { "f_cut", 9000 }, { "a_dec", 4000 }, { "a_sus", 0 }, { "a_rel", 200 }, { "m_atk", 3000 }, { "m_sus", 100 },
+              { "f_cut", 9000 }, { "a_dec", 4000 }, { "a_sus", 0 }, { "m_atk", 3000 }, { "m_sus", 100 },
               { "md_ec", -90 },
               { "glide", 300 }, { "mono", 1 }, { "gain", -4 }
           } },
         { "Impact Sub",
           {
-              { "o1_pos", 0 }, { "o1_level", 70 }, { "sub", 100 }, { "a_dec", 1200 }, { "a_sus", 0 },
+              { "o1_pos", 0 }, { "o1_level", 70 }, { "sub", 100 }, { "a_dec", 1200 }, { "a_rel", 1200 },
               { "gain", -6 }
           } },
         { "Alarm",
@@ -836,7 +836,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         { "Sub Boom",
           {
               { "o1_pos", 0 }, { "o1_level", 80 }, { "sub", 100 }, { "f_cut", 600 }, { "a_dec", 1500 },
-              { "a_sus", 3 }, { "glide", 150 }, { "mono", 1 }, { "grit", 40 }, { "gain", -11 }
+              { "a_sus", 3 }, { "a_rel", 1200 }, { "glide", 150 }, { "mono", 1 }, { "grit", 40 }, { "gain", -11 }
           } },
         { "Robot Malfunction",
           {
