@@ -719,7 +719,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           {
               { "o1_table", 4 }, { "o1_pos", 30 }, { "o1_level", 100 }, { "f_cut", 3000 }, { "f_res", 15 },
               { "mm0_src", 5 }, { "mm0_dst", 1 }, { "mm0_amt", 80 }, { "mm1_src", 5 }, { "mm1_dst", 5 },
-              { "mm1_amt", 40 }, { "rev_mix", 10 }, { "gain", -3 }
+              { "mm1_amt", 40 }, { "rev_mix", 10 }, { "gain", -4 }
           } },
         { "Evolver",
           {
@@ -803,7 +803,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         { "Impact Sub",
           {
               { "o1_pos", 0 }, { "o1_level", 70 }, { "sub", 100 }, { "a_dec", 1200 }, { "a_rel", 1200 },
-              { "gain", -6 }
+              { "gain", -8 }
           } },
         { "Alarm",
           {

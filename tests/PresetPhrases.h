@@ -148,9 +148,9 @@ struct Transport : juce::AudioPlayHead
 
 // One note, or a note with its octave above: what the tests probe a preset's start, release
 // and offset with.
-inline Phrase note (int number, double lengthBeats, int velocity = 100)
+inline Phrase note (int number, double lengthBeats, double startBeat = 0.0, int velocity = 100)
 {
-    return { { { number, 0.0, lengthBeats, velocity } }, lengthBeats, false };
+    return { { { number, startBeat, lengthBeats, velocity } }, startBeat + lengthBeats, false };
 }
 
 inline Phrase noteWithOctave (int low, double lengthBeats, int velocity = 100)
@@ -158,7 +158,13 @@ inline Phrase noteWithOctave (int low, double lengthBeats, int velocity = 100)
     return { { { low, 0.0, lengthBeats, velocity }, { low + 12, 0.0, lengthBeats, velocity } }, lengthBeats, false };
 }
 
-inline double beatsToSeconds (double beats, double bpm) { return beats * 60.0 / bpm; }
+// The pitch that probes a preset: the longest note of its own phrase.
+inline int probePitch (Kind kind)
+{
+    const auto own = phrase (kind);
+    return std::max_element (own.notes.begin(), own.notes.end(), [] (const Note& a, const Note& b)
+                             { return a.lengthBeats < b.lengthBeats; })->number;
+}
 
 // Plays a phrase through a processor block by block, from the first beat, with the host
 // transport running. The processor must be prepared for sampleRate and blockSize.

@@ -183,8 +183,7 @@ struct Options
 PresetPhrases::Phrase phraseFor (PresetPhrases::Kind kind, const Options& options)
 {
     const auto own = PresetPhrases::phrase (kind);
-    const auto longest = std::max_element (own.notes.begin(), own.notes.end(), [] (const auto& a, const auto& b)
-                                           { return a.lengthBeats < b.lengthBeats; })->number;
+    const auto longest = PresetPhrases::probePitch (kind);
     const auto beats = [] (double seconds) { return seconds * bpm / 60.0; };
     const auto given = [&] (int fallback) { return options.note >= 0 ? options.note : fallback; };
 
