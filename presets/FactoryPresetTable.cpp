@@ -823,8 +823,8 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Laser Gun",
           {
-              { "o1_table", 6 }, { "o1_pos", 40 }, { "o1_level", 85 }, { "o1_semi", 24 }, { "f_cut", 5000 },
-              { "a_dec", 250 }, { "a_sus", 0 }, { "lfo_rate", 3 }, { "lfo_shape", 2 }, { "md_lp", -100 },
+              { "o1_table", 6 }, { "o1_pos", 50 }, { "o1_level", 85 }, { "o1_semi", 24 }, { "f_cut", 5000 },
+              { "a_dec", 300 }, { "a_sus", 0 }, { "lfo_rate", 2.5f }, { "lfo_shape", 2 }, { "md_lp", -100 },
               { "grit", 25 }, { "gain", -6 }
           } },
         { "Shrill Riser",
