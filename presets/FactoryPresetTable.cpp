@@ -71,7 +71,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Deep Sub",
           {
-              { "o1_pos", 0 }, { "o1_level", 60 }, { "sub", 90 }, { "f_cut", 400 }, { "a_rel", 150 },
+              { "o1_pos", 0 }, { "o1_level", 60 }, { "sub", 90 }, { "f_cut", 400 },
               { "mono", 1 }, { "gain", -5 }
           } },
         { "Pluck",
@@ -88,7 +88,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         { "Fold Bell",
           {
               { "o1_table", 7 }, { "o1_pos", 40 }, { "o1_level", 80 }, { "o1_semi", 12 }, { "f_cut", 9000 },
-              { "a_dec", 1500 }, { "a_sus", 8 }, { "a_rel", 1000 }, { "m_sus", 20 }, { "md_ep", 50 },
+              { "a_dec", 1500 }, { "a_sus", 8 }, { "a_rel", 1000 }, { "m_dec", 600 }, { "m_sus", 20 }, { "md_ep", 50 },
               { "gain", -11 }
           } },
         // Dubstep
@@ -157,7 +157,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           {
               { "o1_table", 7 }, { "o1_pos", 60 }, { "o1_level", 85 }, { "o2_table", 3 }, { "o2_pos", 70 },
               { "o2_level", 50 }, { "sub", 50 }, { "f_cut", 1200 }, { "f_res", 45 }, { "f_drive", 50 },
-              { "m_dec", 250 }, { "mono", 1 }, { "grit", 60 }, { "gain", -11 }
+              { "md_lc", 45 }, { "mono", 1 }, { "grit", 60 }, { "gain", -11 }
           } },
         { "Sub Drop",
           {
@@ -315,7 +315,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         { "Tribal Flute",
           {
               { "o1_table", 1 }, { "o1_pos", 10 }, { "o1_level", 85 }, { "o1_semi", 12 }, { "f_cut", 4000 },
-              { "a_atk", 60 }, { "lfo_rate", 5 }, { "md_lp", 8 }, { "gain", -8 }
+              { "a_atk", 60 }, { "lfo_rate", 5 }, { "md_lc", 10 }, { "gain", -8 }
           } },
         { "Low Rumble",
           {
@@ -349,8 +349,8 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Whistle Trill",
           {
-              { "o1_table", 1 }, { "o1_pos", 5 }, { "o1_level", 80 }, { "o1_semi", 24 }, { "f_cut", 6000 },
-              { "lfo_rate", 12 }, { "lfo_shape", 3 }, { "md_lc", -60 }, { "glide", 20 }, { "mono", 1 },
+              { "o1_table", 1 }, { "o1_pos", 15 }, { "o1_level", 80 }, { "o1_semi", 24 }, { "f_cut", 6000 },
+              { "lfo_rate", 12 }, { "lfo_shape", 1 }, { "md_lp", 60 }, { "glide", 20 }, { "mono", 1 },
               { "gain", -9 }
           } },
         { "Rainforest S&H",
@@ -509,7 +509,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Organ House",
           {
-              { "o1_table", 9 }, { "o1_pos", 90 }, { "o1_level", 80 }, { "a_dec", 200 }, { "a_sus", 60 },
+              { "o1_table", 9 }, { "o1_pos", 90 }, { "o1_level", 80 }, { "a_sus", 60 },
               { "grit", 20 }, { "gain", -11 }
           } },
         { "Neuro Reese",
@@ -717,7 +717,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Talking Wheel",
           {
-              { "o1_table", 4 }, { "o1_pos", 10 }, { "o1_level", 90 }, { "f_cut", 1500 }, { "f_res", 30 },
+              { "o1_table", 4 }, { "o1_pos", 30 }, { "o1_level", 100 }, { "f_cut", 3000 }, { "f_res", 15 },
               { "mm0_src", 5 }, { "mm0_dst", 1 }, { "mm0_amt", 80 }, { "mm1_src", 5 }, { "mm1_dst", 5 },
               { "mm1_amt", 40 }, { "rev_mix", 10 }, { "gain", -4 }
           } },
@@ -736,9 +736,9 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Acid Sync",
           {
-              { "o1_pos", 66 }, { "o1_level", 85 }, { "o1_warpm", 1 }, { "o1_warp", 35 }, { "f_cut", 500 },
+              { "o1_pos", 66 }, { "o1_level", 85 }, { "o1_warpm", 1 }, { "o1_warp", 35 }, { "f_cut", 1800 },
               { "f_res", 70 }, { "m_dec", 200 }, { "m_sus", 20 }, { "mm0_src", 1 }, { "mm0_dst", 10 },
-              { "mm0_amt", 55 }, { "md_ec", 60 }, { "glide", 50 }, { "mono", 1 }, { "gain", -11 }
+              { "mm0_amt", 55 }, { "md_ec", 60 }, { "glide", 50 }, { "mono", 1 }, { "gain", -9 }
           } },
         { "Formant Keys",
           {
@@ -796,13 +796,14 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         { "Downlifter",
           {
               { "o1_pos", 66 }, { "o1_level", 80 }, { "uni_n", 7 }, { "uni_det", 40 }, { "uni_w", 100 },
-              { "f_cut", 9000 }, { "a_rel", 1500 }, { "m_atk", 3000 }, { "m_sus", 100 }, { "md_ec", -90 },
+              { "f_cut", 9000 }, { "a_dec", 4000 }, { "a_sus", 0 }, { "m_atk", 3000 }, { "m_sus", 100 },
+              { "md_ec", -90 },
               { "glide", 300 }, { "mono", 1 }, { "gain", -4 }
           } },
         { "Impact Sub",
           {
-              { "o1_pos", 0 }, { "o1_level", 70 }, { "sub", 100 }, { "a_dec", 1200 }, { "a_sus", 0 },
-              { "gain", -6 }
+              { "o1_pos", 0 }, { "o1_level", 70 }, { "sub", 100 }, { "a_dec", 1200 }, { "a_rel", 1200 },
+              { "gain", -8 }
           } },
         { "Alarm",
           {
@@ -822,21 +823,20 @@ const std::vector<FactoryPreset>& getFactoryPresets()
           } },
         { "Laser Gun",
           {
-              { "o1_table", 6 }, { "o1_pos", 0 }, { "o1_level", 85 }, { "o1_semi", 12 }, { "f_cut", 2000 },
-              { "a_dec", 200 }, { "a_sus", 0 }, { "m_dec", 120 }, { "md_ep", 100 }, { "grit", 25 },
-              { "gain", -3 }
+              { "o1_table", 6 }, { "o1_pos", 50 }, { "o1_level", 85 }, { "o1_semi", 24 }, { "f_cut", 5000 },
+              { "a_dec", 300 }, { "a_sus", 0 }, { "lfo_rate", 2.5f }, { "lfo_shape", 2 }, { "md_lp", -100 },
+              { "grit", 25 }, { "gain", -6 }
           } },
         { "Shrill Riser",
           {
-              { "o1_table", 6 }, { "o1_pos", 50 }, { "o1_level", 80 }, { "o1_semi", 12 }, { "uni_n", 5 },
-              { "uni_det", 20 }, { "f_cut", 2000 }, { "f_res", 40 }, { "a_atk", 2000 }, { "a_sus", 100 },
-              { "lfo_rate", 0.25f }, { "lfo_shape", 2 }, { "md_lp", 100 }, { "md_lc", 60 }, { "glide", 300 },
-              { "mono", 1 }, { "gain", -11 }
+              { "o1_table", 6 }, { "o1_pos", 100 }, { "o1_level", 80 }, { "o1_semi", 12 }, { "uni_n", 5 },
+              { "uni_det", 20 }, { "f_cut", 5000 }, { "f_res", 40 }, { "a_atk", 4000 }, { "a_sus", 100 },
+              { "m_dec", 5000 }, { "md_ep", -100 }, { "glide", 300 }, { "mono", 1 }, { "gain", -11 }
           } },
         { "Sub Boom",
           {
               { "o1_pos", 0 }, { "o1_level", 80 }, { "sub", 100 }, { "f_cut", 600 }, { "a_dec", 1500 },
-              { "a_sus", 3 }, { "glide", 150 }, { "mono", 1 }, { "grit", 40 }, { "gain", -11 }
+              { "a_sus", 3 }, { "a_rel", 1200 }, { "glide", 150 }, { "mono", 1 }, { "grit", 40 }, { "gain", -11 }
           } },
         { "Robot Malfunction",
           {

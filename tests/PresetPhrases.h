@@ -146,68 +146,147 @@ struct Transport : juce::AudioPlayHead
     }
 };
 
-// Plays the phrase through the processor, which must be prepared for sampleRate and
-// blockSize, from the start for `seconds` (the whole phrase and a tail when seconds is 0),
-// and returns the stereo output.
-inline juce::AudioBuffer<float> render (VantorSynthProcessor& processor, const Phrase& phrase,
-                                        double sampleRate, int blockSize, double bpm, double seconds)
+// One note, or a note with its octave above: what the tests probe a preset's start, release
+// and offset with.
+inline Phrase note (int number, double lengthBeats, double startBeat = 0.0, int velocity = 100)
 {
-    const double samplesPerBeat = sampleRate * 60.0 / bpm;
-    if (seconds <= 0.0)
-        seconds = phrase.lengthBeats * 60.0 / bpm + 1.5;
+    return { { { number, startBeat, lengthBeats, velocity } }, startBeat + lengthBeats, false };
+}
 
-    const int total = static_cast<int> (seconds * sampleRate);
-    juce::AudioBuffer<float> output (2, total);
-    juce::AudioBuffer<float> block (2, blockSize);
-    juce::MidiBuffer midi;
+inline Phrase noteWithOctave (int low, double lengthBeats, int velocity = 100)
+{
+    return { { { low, 0.0, lengthBeats, velocity }, { low + 12, 0.0, lengthBeats, velocity } }, lengthBeats, false };
+}
 
-    Transport transport;
-    transport.bpm = bpm;
-    processor.setPlayHead (&transport);
+// The pitch that probes a preset: the longest note of its own phrase.
+inline int probePitch (Kind kind)
+{
+    const auto own = phrase (kind);
+    return std::max_element (own.notes.begin(), own.notes.end(), [] (const Note& a, const Note& b)
+                             { return a.lengthBeats < b.lengthBeats; })->number;
+}
 
-    struct Event { juce::int64 sample; bool on; const Note* note; };
-    std::vector<Event> events;
-    for (const auto& note : phrase.notes)
+// Plays a phrase through a processor block by block, from the first beat, with the host
+// transport running. The processor must be prepared for sampleRate and blockSize.
+class Player
+{
+public:
+    Player (VantorSynthProcessor& p, const Phrase& phraseToPlay, double rate, int blockSamples, double tempo)
+        : processor (p), phrase (phraseToPlay), samplesPerBeat (rate * 60.0 / tempo), block (2, blockSamples)
     {
-        events.push_back ({ static_cast<juce::int64> (std::llround (note.startBeat * samplesPerBeat)), true, &note });
-        events.push_back ({ static_cast<juce::int64> (std::llround ((note.startBeat + note.lengthBeats) * samplesPerBeat)), false, &note });
+        transport.bpm = tempo;
+        processor.setPlayHead (&transport);
+
+        for (const auto& n : phrase.notes)
+        {
+            events.push_back ({ std::llround (n.startBeat * samplesPerBeat), true, &n });
+            events.push_back ({ std::llround ((n.startBeat + n.lengthBeats) * samplesPerBeat), false, &n });
+        }
+        // Note-offs before note-ons at the same sample, so a repeated note restarts.
+        std::stable_sort (events.begin(), events.end(), [] (const Event& a, const Event& b)
+                          { return a.sample < b.sample || (a.sample == b.sample && ! a.on && b.on); });
     }
-    // Note-offs before note-ons at the same sample, so a repeated note restarts.
-    std::stable_sort (events.begin(), events.end(), [] (const Event& a, const Event& b)
-                      { return a.sample < b.sample || (a.sample == b.sample && ! a.on && b.on); });
 
-    const double phraseSamples = phrase.lengthBeats * samplesPerBeat;
-    size_t next = 0;
+    ~Player() { processor.setPlayHead (nullptr); }
 
-    for (int start = 0; start < total; start += blockSize)
+    // Renders the next `length` samples (at most one block) into output from `outputStart` on.
+    void renderNext (juce::AudioBuffer<float>& output, int outputStart, int length)
     {
-        const int length = std::min (blockSize, total - start);
         midi.clear();
 
         if (phrase.sweepsModWheel)
         {
-            const auto wheel = juce::jlimit (0.0, 1.0, start / phraseSamples);
+            const auto wheel = juce::jlimit (0.0, 1.0, position / (phrase.lengthBeats * samplesPerBeat));
             midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, static_cast<int> (std::lround (wheel * 127.0))), 0);
         }
 
-        while (next < events.size() && events[next].sample < start + length)
+        while (next < events.size() && events[next].sample < position + length)
         {
             const auto& event = events[next++];
-            const auto offset = static_cast<int> (event.sample - start);
+            const auto offset = static_cast<int> (event.sample - position);
             midi.addEvent (event.on ? juce::MidiMessage::noteOn (1, event.note->number, static_cast<juce::uint8> (event.note->velocity))
                                     : juce::MidiMessage::noteOff (1, event.note->number),
                            offset);
         }
 
-        transport.ppq = start / samplesPerBeat;
+        transport.ppq = static_cast<double> (position) / samplesPerBeat;
         juce::AudioBuffer<float> view (block.getArrayOfWritePointers(), 2, length);
         processor.processBlock (view, midi);
 
         for (int channel = 0; channel < 2; ++channel)
-            output.copyFrom (channel, start, view, channel, 0, length);
+            output.copyFrom (channel, outputStart, view, channel, 0, length);
+
+        position += length;
     }
 
-    processor.setPlayHead (nullptr);
+    // The sample after the phrase's last note has ended.
+    juce::int64 phraseEnd() const { return events.empty() ? 0 : events.back().sample; }
+
+private:
+    struct Event { juce::int64 sample; bool on; const Note* note; };
+
+    VantorSynthProcessor& processor;
+    const Phrase& phrase;
+    const double samplesPerBeat;
+    juce::AudioBuffer<float> block;
+    juce::MidiBuffer midi;
+    Transport transport;
+    std::vector<Event> events;
+    size_t next = 0;
+    juce::int64 position = 0;
+};
+
+// Plays the phrase from the start for `seconds` and returns the stereo output.
+inline juce::AudioBuffer<float> render (VantorSynthProcessor& processor, const Phrase& phrase,
+                                        double sampleRate, int blockSize, double bpm, double seconds)
+{
+    const int total = static_cast<int> (seconds * sampleRate);
+    juce::AudioBuffer<float> output (2, total);
+    Player player (processor, phrase, sampleRate, blockSize, bpm);
+
+    for (int start = 0; start < total; start += blockSize)
+        player.renderNext (output, start, std::min (blockSize, total - start));
+
+    return output;
+}
+
+// Plays the whole phrase and then on until every tail has died away: the output ends once
+// it has stayed below `silenceDb` (dBFS, both channels) for `quietSeconds`, or `maxTailSeconds`
+// after the last note-off, whichever comes first. A quiet stretch must be long enough to
+// span the gaps between delay echoes.
+inline juce::AudioBuffer<float> renderToSilence (VantorSynthProcessor& processor, const Phrase& phrase,
+                                                 double sampleRate, int blockSize, double bpm,
+                                                 double silenceDb = -60.0, double quietSeconds = 1.0,
+                                                 double maxTailSeconds = 30.0)
+{
+    Player player (processor, phrase, sampleRate, blockSize, bpm);
+    const auto phraseEnd = static_cast<int> (player.phraseEnd());
+    const int total = phraseEnd + static_cast<int> (maxTailSeconds * sampleRate);
+    const int quiet = static_cast<int> (quietSeconds * sampleRate);
+    const auto threshold = juce::Decibels::decibelsToGain (static_cast<float> (silenceDb));
+
+    juce::AudioBuffer<float> output (2, total);
+    int lastLoud = 0, end = 0;
+
+    while (end < total && (end < phraseEnd || end - lastLoud < quiet))
+    {
+        const int length = std::min (blockSize, total - end);
+        player.renderNext (output, end, length);
+
+        for (int channel = 0; channel < 2; ++channel)
+        {
+            const auto* samples = output.getReadPointer (channel, end);
+            for (int i = length; --i >= 0;)
+                if (std::abs (samples[i]) >= threshold)
+                {
+                    lastLoud = std::max (lastLoud, end + i);
+                    break;
+                }
+        }
+        end += length;
+    }
+
+    output.setSize (2, end, true);
     return output;
 }
 } // namespace PresetPhrases

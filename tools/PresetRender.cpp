@@ -1,7 +1,8 @@
-// Renders every factory preset through the processor with a phrase that suits it, writes
-// each to a WAV file and measures its integrated loudness (EBU R128, libebur128) and its
-// sample peak, so that the presets of a bank can be balanced against each other with their
-// gain. With --parameters it prints instead every preset as the parameter set that applying
+// Renders every factory preset through the processor with a phrase that suits it, on until
+// its tails have died away, writes each to a WAV file and measures its integrated loudness
+// (EBU R128, libebur128), its sample peak and its DC offset, so that the presets of a bank can
+// be balanced against each other with their gain. Other phrases probe how a preset ends: one
+// short or one long note, or a low note held with its octave. With --parameters it prints instead every preset as the parameter set that applying
 // it gives: one row for each parameter that differs from its default.
 
 #include "PresetPhrases.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace
@@ -28,14 +30,23 @@ struct Measurement
     PresetPhrases::Kind kind = PresetPhrases::Kind::lead;
     double loudness = 0.0;   // LUFS
     double peak = 0.0;       // dBFS
+    double dc = 0.0;         // mean of the channel whose mean is larger, full scale 1
+    double seconds = 0.0;    // length of the render, tails included
     float gain = -6.0f;      // the preset's own output gain, dB
 };
 
 void printUsage()
 {
-    std::printf ("usage: VantorPresetRender [--out DIR] [--only INDEX] [--suggest] [--parameters]\n"
+    std::printf ("usage: VantorPresetRender [--out DIR] [--only INDEX] [--phrase WHICH] [--note NUMBER]\n"
+                 "                          [--set ID=VALUE]... [--suggest] [--parameters]\n"
                  "  --out DIR      where the WAV files go (default: preset-renders)\n"
                  "  --only INDEX   render one preset\n"
+                 "  --phrase WHICH own (default): the phrase that suits the preset; short: one note of\n"
+                 "                 125 ms; long: one note of 2 s; octave: a low note and its octave held 3 s\n"
+                 "  --note NUMBER  the MIDI note of the probe phrases (default: the own phrase's longest\n"
+                 "                 note for short and long, 36 for octave)\n"
+                 "  --set ID=VALUE after applying the preset, set a parameter (in its own units) to hear a\n"
+                 "                 change before making it in the table; may be repeated\n"
                  "  --suggest      also print the gain that brings each preset to its bank's median\n"
                  "  --parameters   print every preset's parameter set instead of rendering\n");
 }
@@ -105,6 +116,22 @@ bool writeWav (const juce::File& file, const juce::AudioBuffer<float>& audio)
     return writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
 }
 
+// The mean of whichever channel's mean is further from zero.
+double offset (const juce::AudioBuffer<float>& audio)
+{
+    double dc = 0.0;
+    for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+    {
+        double sum = 0.0;
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            sum += audio.getSample (channel, i);
+        const auto mean = sum / std::max (1, audio.getNumSamples());
+        if (std::abs (mean) > std::abs (dc))
+            dc = mean;
+    }
+    return dc;
+}
+
 // Integrated loudness and the larger of the two channels' sample peaks, from libebur128.
 std::pair<double, double> measure (const juce::AudioBuffer<float>& audio)
 {
@@ -138,8 +165,45 @@ double median (std::vector<double> values)
     return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
-int renderAll (const juce::File& directory, int only, bool suggest)
+enum class Probe { own, shortNote, longNote, octave };
+
+struct Options
 {
+    juce::File directory;
+    int only = -1;
+    Probe probe = Probe::own;
+    int note = -1;
+    std::vector<std::pair<juce::String, float>> overrides;
+    bool suggest = false;
+};
+
+// The phrase a preset is rendered with: its own, or a probe. Unless a note is given, the short
+// and long probes play the pitch of the own phrase's longest note, and the octave probe C2
+// with C3 for every preset, low where a sub and its note meet.
+PresetPhrases::Phrase phraseFor (PresetPhrases::Kind kind, const Options& options)
+{
+    const auto own = PresetPhrases::phrase (kind);
+    const auto longest = PresetPhrases::probePitch (kind);
+    const auto beats = [] (double seconds) { return seconds * bpm / 60.0; };
+    const auto given = [&] (int fallback) { return options.note >= 0 ? options.note : fallback; };
+
+    switch (options.probe)
+    {
+        case Probe::own:       return own;
+        case Probe::shortNote: return PresetPhrases::note (given (longest), beats (0.125));
+        case Probe::longNote:  return PresetPhrases::note (given (longest), beats (2.0));
+        case Probe::octave:    return PresetPhrases::noteWithOctave (given (36), beats (3.0));
+    }
+    return own;
+}
+
+int renderAll (const Options& options)
+{
+    const auto& directory = options.directory;
+    const auto only = options.only;
+    const auto probe = options.probe;
+    const auto suggest = options.suggest;
+
     if (! directory.createDirectory())
     {
         std::fprintf (stderr, "cannot create %s\n", directory.getFullPathName().toRawUTF8());
@@ -149,7 +213,8 @@ int renderAll (const juce::File& directory, int only, bool suggest)
     const auto& presets = getFactoryPresets();
     std::vector<Measurement> measurements;
 
-    std::printf ("%-5s %-18s %-14s %-10s %8s %8s\n", "index", "name", "bank", "phrase", "LUFS", "peak dB");
+    std::printf ("%-5s %-18s %-14s %-10s %8s %8s %8s %7s\n", "index", "name", "bank", "phrase", "LUFS", "peak dB",
+                 "DC", "seconds");
 
     for (int index = 0; index < static_cast<int> (presets.size()); ++index)
     {
@@ -160,6 +225,12 @@ int renderAll (const juce::File& directory, int only, bool suggest)
         processor.prepareToPlay (sampleRate, blockSize);
         applyFactoryPreset (processor, index);
 
+        for (const auto& [id, value] : options.overrides)
+            if (auto* parameter = processor.apvts.getParameter (id))
+                parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+            else
+                std::fprintf (stderr, "no parameter %s\n", id.toRawUTF8());
+
         Measurement m;
         m.index = index;
         m.name = presets[static_cast<size_t> (index)].name;
@@ -167,16 +238,18 @@ int renderAll (const juce::File& directory, int only, bool suggest)
         m.kind = PresetPhrases::kindFor (index);
         m.gain = presetGain (index);
 
-        const auto audio = PresetPhrases::render (processor, PresetPhrases::phrase (m.kind), sampleRate, blockSize, bpm, 0.0);
+        const auto audio = PresetPhrases::renderToSilence (processor, phraseFor (m.kind, options), sampleRate, blockSize, bpm);
         std::tie (m.loudness, m.peak) = measure (audio);
+        m.dc = offset (audio);
+        m.seconds = audio.getNumSamples() / sampleRate;
 
         const auto fileName = juce::String (index).paddedLeft ('0', 3) + " "
                               + juce::File::createLegalFileName (m.name.replace ("/", "-")) + ".wav";
         if (! writeWav (directory.getChildFile (fileName), audio))
             std::fprintf (stderr, "cannot write %s\n", fileName.toRawUTF8());
 
-        std::printf ("%-5d %-18s %-14s %-10s %8.1f %8.1f\n", index, m.name.toRawUTF8(), m.bank.toRawUTF8(),
-                     PresetPhrases::kindName (m.kind), m.loudness, m.peak);
+        std::printf ("%-5d %-18s %-14s %-10s %8.1f %8.1f %8.4f %7.2f\n", index, m.name.toRawUTF8(), m.bank.toRawUTF8(),
+                     probe == Probe::own ? PresetPhrases::kindName (m.kind) : "probe", m.loudness, m.peak, m.dc, m.seconds);
         std::fflush (stdout);
         measurements.push_back (m);
     }
@@ -224,9 +297,11 @@ int main (int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juce; // the parameter tree wants a message manager
 
-    juce::File directory = juce::File::getCurrentWorkingDirectory().getChildFile ("preset-renders");
-    bool parameters = false, suggest = false;
-    int only = -1;
+    Options options;
+    options.directory = juce::File::getCurrentWorkingDirectory().getChildFile ("preset-renders");
+    bool parameters = false;
+    const std::map<juce::String, Probe> probes { { "own", Probe::own }, { "short", Probe::shortNote },
+                                                 { "long", Probe::longNote }, { "octave", Probe::octave } };
 
     for (int i = 1; i < argc; ++i)
     {
@@ -235,11 +310,21 @@ int main (int argc, char** argv)
         if (argument == "--parameters")
             parameters = true;
         else if (argument == "--suggest")
-            suggest = true;
+            options.suggest = true;
         else if (argument == "--out" && i + 1 < argc)
-            directory = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
+            options.directory = juce::File::getCurrentWorkingDirectory().getChildFile (argv[++i]);
         else if (argument == "--only" && i + 1 < argc)
-            only = juce::String (argv[++i]).getIntValue();
+            options.only = juce::String (argv[++i]).getIntValue();
+        else if (argument == "--phrase" && i + 1 < argc && probes.count (argv[i + 1]) > 0)
+            options.probe = probes.at (argv[++i]);
+        else if (argument == "--note" && i + 1 < argc)
+            options.note = juce::String (argv[++i]).getIntValue();
+        else if (argument == "--set" && i + 1 < argc && juce::String (argv[i + 1]).contains ("="))
+        {
+            const juce::String assignment (argv[++i]);
+            options.overrides.emplace_back (assignment.upToFirstOccurrenceOf ("=", false, false),
+                                            assignment.fromFirstOccurrenceOf ("=", false, false).getFloatValue());
+        }
         else
         {
             printUsage();
@@ -253,5 +338,5 @@ int main (int argc, char** argv)
         return 0;
     }
 
-    return renderAll (directory, only, suggest);
+    return renderAll (options);
 }
