@@ -84,6 +84,8 @@ void VantorSynthProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     MasterChain::applyReverb (reverb, left, right, numSamples, load (reverbSizeParameter), load (reverbMixParameter));
     MasterChain::applyWidthGainAndClip (left, right, numSamples, widthSmoother, gainSmoother);
+    outputDcBlocker.process (left, right, numSamples);
+    MasterChain::limitToFullScale (left, right, numSamples);
 
     writeScopeRing (scopeRingL, scopeWriteL, left, numSamples);
     writeScopeRing (scopeRingR, scopeWriteR, right != nullptr ? right : left, numSamples);

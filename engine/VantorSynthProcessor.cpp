@@ -111,6 +111,7 @@ void VantorSynthProcessor::prepareToPlay (double sampleRate, int maximumExpected
     chorus.setMix (load (chorusParameter) / 100.0f);
 
     dcBlocker.prepare (sampleRate);
+    outputDcBlocker.prepare (sampleRate);
 
     for (auto* line : { &delayL, &delayR })
     {

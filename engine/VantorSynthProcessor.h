@@ -91,6 +91,7 @@ private:
     juce::SmoothedValue<float> delayTimeSmoother;
 
     DcBlocker dcBlocker;
+    DcBlocker outputDcBlocker;
     juce::dsp::Chorus<float> chorus;
     juce::Reverb reverb;
     static constexpr int maximumDelaySamples = 384000;

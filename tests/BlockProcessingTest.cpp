@@ -453,11 +453,12 @@ TEST_F (BlockProcessing, DelayAndReverbTailsRingOnAfterTheNotesStop)
     setNeutralChain();
     const std::vector<TimedMessage> shortNote { { 0, noteOn (60) }, { 2400, noteOff (60) } };
 
-    // Without effects only the DC blocker's remainder of the cut is left, and it dies away.
+    // Without effects only the DC blockers' remainder of the cut is left (a few hertz, from
+    // the blocker after the grit and the one after the clipper), and it dies away.
     const auto dry = render (24000, shortNote);
     const auto note = energy (dry.left, 0, 2400) + energy (dry.right, 0, 2400);
     EXPECT_GT (note, 0.0);
-    EXPECT_LT (energy (dry.left, 2400, 24000) + energy (dry.right, 2400, 24000), 1.0e-4 * note);
+    EXPECT_LT (energy (dry.left, 2400, 24000) + energy (dry.right, 2400, 24000), 3.0e-4 * note);
     EXPECT_LT (energy (dry.left, 12000, 24000) + energy (dry.right, 12000, 24000), 1.0e-6);
 
     set ("dly_mix", 50.0f);
@@ -523,7 +524,7 @@ TEST_F (BlockProcessing, TheMonoSwitchSilencesTheRealVoicesSoundingNotes)
     const auto lastBlock = energy (held.left, 3 * blockSize, 4 * blockSize) + energy (held.right, 3 * blockSize, 4 * blockSize);
     EXPECT_GT (lastBlock, 0.0);
 
-    // Only the DC blocker's remainder of the cut is left.
+    // Only the DC blockers' remainder of the cut is left.
     set ("mono", 1.0f);
     const auto cut = render (blockSize);
     EXPECT_EQ (voicesPlaying (60), 0);

@@ -5,7 +5,6 @@
 #include "presets/PresetApplication.h"
 
 #include <cmath>
-#include <map>
 
 // Every factory preset, played with the phrase it is meant for, sounds and keeps to finite
 // samples, and comes back whole from the host's save and restore.
@@ -145,14 +144,9 @@ TEST (PresetRender, EveryPresetEndsItsNotesWithoutAClickWithinItsReleaseTime)
 // Every preset holding C2 with its octave: over the held second from 1.5 s the output keeps
 // no offset beyond 2 % of full scale. The second is measured in whole cycles of C1, so that
 // both notes, their subs and all their harmonics average out and only a true offset remains.
-// "808 Long", whose values are fixed, plays its sine and full sub so hot that the output
-// clipper, after the DC blocker, makes an offset of its own: up to 2.6 % with the oscillator's
-// random start phase against the sub. It is held to that until the clipper's offset is taken
-// out as well.
+// A hot sine with its full sub ("808 Long") makes the output clipper's own offset the largest.
 TEST (PresetRender, NoPresetHoldsAnOffsetUnderALowNoteAndItsOctave)
 {
-    const std::map<juce::String, double> clipperOffset { { "808 Long", 0.03 } };
-
     const auto& presets = getFactoryPresets();
     const auto lowestTone = 440.0 * std::pow (2.0, (24 - 69) / 12.0);
     const auto start = static_cast<int> (1.5 * probeRate);
@@ -174,9 +168,7 @@ TEST (PresetRender, NoPresetHoldsAnOffsetUnderALowNoteAndItsOctave)
             double sum = 0.0;
             for (int i = start; i < start + length; ++i)
                 sum += audio.getSample (channel, i);
-            const auto allowed = clipperOffset.count (presets[static_cast<size_t> (index)].name) > 0
-                                     ? clipperOffset.at (presets[static_cast<size_t> (index)].name) : 0.02;
-            EXPECT_LE (std::abs (sum / length), allowed) << "channel " << channel;
+            EXPECT_LE (std::abs (sum / length), 0.02) << "channel " << channel;
         }
     }
 }

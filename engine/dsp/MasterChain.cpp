@@ -139,4 +139,12 @@ void applyWidthGainAndClip (float* left, float* right, int numSamples,
     }
 }
 
+void limitToFullScale (float* left, float* right, int numSamples) noexcept
+{
+    juce::FloatVectorOperations::clip (left, left, -1.0f, 1.0f, numSamples);
+
+    if (right != nullptr)
+        juce::FloatVectorOperations::clip (right, right, -1.0f, 1.0f, numSamples);
+}
+
 } // namespace MasterChain

@@ -47,4 +47,8 @@ namespace MasterChain
     // Mid/side width (width in percent), output gain as a linear factor, then tanh.
     void applyWidthGainAndClip (float* left, float* right, int numSamples,
                                 Smoother& widthPercent, Smoother& gain) noexcept;
+
+    // Keeps every sample within -1..1 after the output's DC blocker, which may shift a
+    // clipped peak past full scale by the offset it removes.
+    void limitToFullScale (float* left, float* right, int numSamples) noexcept;
 }
