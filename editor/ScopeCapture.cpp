@@ -17,9 +17,9 @@ constexpr int searchLength = 1100;
 constexpr int windowSpan = 2048;
 
 // The rings are read without a lock while the audio thread writes ahead of the window.
-inline float ringSample (const float* ring, int index) noexcept
+inline float ringSample (const ScopeSample* ring, int index) noexcept
 {
-    return ScopeDrawing::finiteOrZero (ring[index & ringMask]);
+    return ScopeDrawing::finiteOrZero (ring[index & ringMask].load (std::memory_order_relaxed));
 }
 
 inline float clampSample (float sample) noexcept
@@ -30,8 +30,8 @@ inline float clampSample (float sample) noexcept
 
 void WavetableView::captureScope()
 {
-    const float* ringL = processor.scopeRingL;
-    const float* ringR = processor.scopeRingR;
+    const ScopeSample* ringL = processor.scopeRingL;
+    const ScopeSample* ringR = processor.scopeRingR;
     const int writePosition = processor.scopeWriteL.load (std::memory_order_acquire) & ringMask;
 
     int trigger = writePosition - searchStart;

@@ -61,7 +61,7 @@ WavetableView::WavetableView (VantorSynthProcessor& processorToShow)
 
     makeMatrixControls();
 
-    lastScopeWrite = processor.scopeWriteL.load();
+    lastBlockCount = processor.blocksProcessed.load (std::memory_order_relaxed);
     showPage();
 }
 
@@ -169,14 +169,14 @@ void WavetableView::resized()
     lfo2Division.setBounds (384, 322, 58, 22);
 }
 
-// Counts paints since the scope ring last moved; the audio thread advances it every block.
+// Counts paints since the audio thread last processed a block.
 void WavetableView::noteAudioProgress()
 {
-    const auto position = processor.scopeWriteL.load (std::memory_order_acquire);
+    const auto blockCount = processor.blocksProcessed.load (std::memory_order_relaxed);
 
-    if (position != lastScopeWrite)
+    if (blockCount != lastBlockCount)
     {
-        lastScopeWrite = position;
+        lastBlockCount = blockCount;
         paintsSinceAudio = 0;
     }
     else if (paintsSinceAudio < audioTimeoutPaints)

@@ -150,10 +150,10 @@ private:
     int framePathsTable = -1, framePathsWidth = -1, framePathsHeight = -1;
     juce::Path knobTrace, liveTrace;
 
-    // The live positions mean something only while blocks arrive; the scope ring's write
-    // position tells whether they do.
+    // The live positions mean something only while blocks arrive; the processor's block
+    // count tells whether they do.
     static constexpr int audioTimeoutPaints = 30;
-    int lastScopeWrite = 0;
+    std::uint32_t lastBlockCount = 0;
     int paintsSinceAudio = audioTimeoutPaints;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WavetableView)

@@ -42,6 +42,9 @@ void VantorSynthProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 {
     juce::ScopedNoDenormals noDenormals;
     const auto numSamples = buffer.getNumSamples();
+
+    // Only the audio thread writes the count, so a load and a store do without a locked add.
+    blocksProcessed.store (blocksProcessed.load (std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     buffer.clear();
 
     // Every layout this processor accepts has an output channel; an empty buffer has

@@ -91,10 +91,14 @@ inline void publish (std::atomic<float>& target, float value) noexcept
 }
 
 // The editor reads a window of samples well behind the write position, so the ring needs
-// no lock: samples first, then the position with release ordering.
+// no lock: samples first, then the position with release ordering. Each sample is an atomic
+// accessed with relaxed ordering, which on x86-64 and ARM64 is the same plain move as a float
+// but makes a sample that the window reads while a late block overwrites it merely stale, not
+// a data race.
 static constexpr int scopeRingSize = 8192;
+using ScopeSample = std::atomic<float>;
 
-inline void writeScopeRing (float* ring, std::atomic<int>& writePosition, const float* samples, int count) noexcept
+inline void writeScopeRing (ScopeSample* ring, std::atomic<int>& writePosition, const float* samples, int count) noexcept
 {
     if (count <= 0)
         return;
@@ -103,7 +107,7 @@ inline void writeScopeRing (float* ring, std::atomic<int>& writePosition, const 
 
     for (int i = 0; i < count; ++i)
     {
-        ring[position] = samples[i];
+        ring[position].store (samples[i], std::memory_order_relaxed);
         position = (position + 1) & (scopeRingSize - 1);
     }
 

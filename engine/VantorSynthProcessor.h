@@ -10,6 +10,7 @@
 #include "engine/dsp/VantorSynthesiser.h"
 
 #include <atomic>
+#include <cstdint>
 
 class VantorSynthProcessor : public juce::AudioProcessor
 {
@@ -54,14 +55,19 @@ public:
     ParameterTelemetry telemetry;
     juce::MidiKeyboardState keyboardState;
 
-    float scopeRingL[scopeRingSize] {};
+    ScopeSample scopeRingL[scopeRingSize] {};
     std::atomic<int> scopeWriteL { 0 };
-    float scopeRingR[scopeRingSize] {};
+    ScopeSample scopeRingR[scopeRingSize] {};
     std::atomic<int> scopeWriteR { 0 };
 
     std::atomic<float> outputLevel { 0.0f };
     std::atomic<float> peakL { 0.0f };
     std::atomic<float> peakR { 0.0f };
+
+    // One more for every call of processBlock, whatever its length: the window tells from it
+    // whether audio runs. The rings' write position cannot tell, since blocks of a multiple
+    // of the ring's length bring it back to where it was.
+    std::atomic<std::uint32_t> blocksProcessed { 0 };
 
     VantorSynthesiser synth;
     bool monoMode = false;

@@ -342,13 +342,13 @@ TEST_F (BlockProcessing, WritesTheFinalOutputIntoBothRingsAndMeasuresIt)
 
     for (int i = 0; i < blockSize; ++i)
     {
-        ASSERT_EQ (processor.scopeRingL[i], first.left[(size_t) i]) << i;
-        ASSERT_EQ (processor.scopeRingR[i], first.right[(size_t) i]) << i;
+        ASSERT_EQ (processor.scopeRingL[i].load(), first.left[(size_t) i]) << i;
+        ASSERT_EQ (processor.scopeRingR[i].load(), first.right[(size_t) i]) << i;
     }
     for (int i = 0; i < 300; ++i)
     {
-        ASSERT_EQ (processor.scopeRingL[blockSize + i], second.left[(size_t) i]) << i;
-        ASSERT_EQ (processor.scopeRingR[blockSize + i], second.right[(size_t) i]) << i;
+        ASSERT_EQ (processor.scopeRingL[blockSize + i].load(), second.left[(size_t) i]) << i;
+        ASSERT_EQ (processor.scopeRingR[blockSize + i].load(), second.right[(size_t) i]) << i;
     }
 
     float peakLeft = 0.0f, peakRight = 0.0f;
@@ -377,8 +377,8 @@ TEST_F (BlockProcessing, OnAMonoOutputBothRingsGetTheOneChannelAndTheRightPeakIs
 
     for (int i = 0; i < 4 * blockSize; ++i)
     {
-        ASSERT_EQ (processor.scopeRingL[i], output.left[(size_t) i]) << i;
-        ASSERT_EQ (processor.scopeRingR[i], output.left[(size_t) i]) << i;
+        ASSERT_EQ (processor.scopeRingL[i].load(), output.left[(size_t) i]) << i;
+        ASSERT_EQ (processor.scopeRingR[i].load(), output.left[(size_t) i]) << i;
     }
     EXPECT_EQ (processor.scopeWriteR.load(), processor.scopeWriteL.load());
     EXPECT_GT (processor.peakL.load(), 0.0f);

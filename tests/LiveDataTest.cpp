@@ -4,13 +4,29 @@
 
 #include <numeric>
 
+namespace
+{
+struct FilledRing
+{
+    explicit FilledRing (float value)
+    {
+        for (auto& sample : samples)
+            sample.store (value);
+    }
+
+    float operator[] (int index) const { return samples[index].load(); }
+
+    ScopeSample samples[scopeRingSize];
+};
+} // namespace
+
 TEST (ScopeRing, WrapsAroundAndOverwritesItsOwnBeginningOnLongBlocks)
 {
-    std::vector<float> ring (scopeRingSize, -1.0f);
+    FilledRing ring (-1.0f);
     std::atomic<int> position { 8190 };
     const float samples[] = { 1.0f, 2.0f, 3.0f, 4.0f };
 
-    writeScopeRing (ring.data(), position, samples, 4);
+    writeScopeRing (ring.samples, position, samples, 4);
     EXPECT_EQ (position.load(), 2);
     EXPECT_EQ (ring[8190], 1.0f);
     EXPECT_EQ (ring[8191], 2.0f);
@@ -19,19 +35,19 @@ TEST (ScopeRing, WrapsAroundAndOverwritesItsOwnBeginningOnLongBlocks)
 
     std::vector<float> longBlock (scopeRingSize + 100);
     std::iota (longBlock.begin(), longBlock.end(), 0.0f);
-    writeScopeRing (ring.data(), position, longBlock.data(), (int) longBlock.size());
+    writeScopeRing (ring.samples, position, longBlock.data(), (int) longBlock.size());
     EXPECT_EQ (position.load(), (2 + scopeRingSize + 100) & (scopeRingSize - 1));
     EXPECT_EQ (ring[(2 + scopeRingSize + 99) & (scopeRingSize - 1)], float (scopeRingSize + 99)); // the newest sample
 }
 
 TEST (ScopeRing, ZeroOrNegativeCountsStoreNothing)
 {
-    std::vector<float> ring (scopeRingSize, 7.0f);
+    FilledRing ring (7.0f);
     std::atomic<int> position { 100 };
     const float sample = 1.0f;
 
-    writeScopeRing (ring.data(), position, &sample, 0);
-    writeScopeRing (ring.data(), position, &sample, -5);
+    writeScopeRing (ring.samples, position, &sample, 0);
+    writeScopeRing (ring.samples, position, &sample, -5);
     EXPECT_EQ (position.load(), 100);
     EXPECT_EQ (ring[100], 7.0f);
 }
@@ -79,7 +95,7 @@ TEST (LiveData, EveryLiveValueStartsAtItsDefault)
     EXPECT_EQ (processor.scopeWriteL.load(), 0);
     EXPECT_EQ (processor.scopeWriteR.load(), 0);
     for (int i = 0; i < scopeRingSize; ++i)
-        ASSERT_EQ (processor.scopeRingL[i] + processor.scopeRingR[i], 0.0f);
+        ASSERT_EQ (processor.scopeRingL[i].load() + processor.scopeRingR[i].load(), 0.0f);
     EXPECT_EQ (processor.outputLevel.load(), 0.0f);
     EXPECT_EQ (processor.peakL.load(), 0.0f);
     EXPECT_EQ (processor.peakR.load(), 0.0f);

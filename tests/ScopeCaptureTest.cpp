@@ -52,8 +52,8 @@ protected:
         for (int j = 0; j < WavetableView::scopePoints; ++j)
         {
             const int index = (start + j * 2048 / 288) & ringMask;
-            const float left = juce::jlimit (-1.0f, 1.0f, processor.scopeRingL[index]);
-            const float right = juce::jlimit (-1.0f, 1.0f, processor.scopeRingR[index]);
+            const float left = juce::jlimit (-1.0f, 1.0f, processor.scopeRingL[index].load());
+            const float right = juce::jlimit (-1.0f, 1.0f, processor.scopeRingR[index].load());
             ASSERT_EQ (view.scopeLeft[j], left) << "point " << j;
             ASSERT_EQ (view.scopeRight[j], right) << "point " << j;
             ASSERT_EQ (newestFrame()[j], (left + right) * 0.5f) << "point " << j;
@@ -142,7 +142,7 @@ TEST_F (ScopeCaptureTest, SineTriggersAtItsRisingZeroCrossing)
         view.captureScope();
         expectWindowAt (trigger);
         EXPECT_GT (view.scopeLeft[0], 0.0f);
-        EXPECT_LE (processor.scopeRingL[(trigger - 1) & ringMask], 0.0f);
+        EXPECT_LE (processor.scopeRingL[(trigger - 1) & ringMask].load(), 0.0f);
     }
 }
 

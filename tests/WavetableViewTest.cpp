@@ -270,6 +270,42 @@ TEST_F (WavetableViewTest, LiveTraceShowsOnlyForFreshPositionsFarFromTheKnob)
     EXPECT_TRUE (view->readOscillator().showsLiveTrace);
 }
 
+// Blocks of a multiple of the scope ring's length bring its write position back to where it
+// was; the trace must still show while such blocks arrive, and go a second after they stop.
+// The display's size plays no part here; a small one keeps the many paints quick.
+TEST (WavetableViewLiveTrace, ShowsWhileBlocksOfAnyLengthArriveAndGoesWhenTheyStop)
+{
+    for (const int blockSize : { 4096, 8192 })
+    {
+        SCOPED_TRACE (blockSize);
+        VantorSynthProcessor processor;
+        processor.prepareToPlay (48000.0, blockSize);
+        WavetableView view (processor);
+        view.setSize (200, 150);
+        view.selectPage (WavetableView::osc1Page);
+
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        juce::MidiBuffer midi;
+        int paintsShowingIt = 0;
+
+        for (int paint = 0; paint < 40; ++paint)
+        {
+            processor.processBlock (buffer, midi);
+            processor.telemetry.livePosition[0] = 0.404f;
+            paintToImage (view);
+            paintsShowingIt += view.readOscillator().showsLiveTrace ? 1 : 0;
+        }
+
+        EXPECT_EQ (paintsShowingIt, 40);
+        EXPECT_EQ (view.readOscillator().positionLine, "POS 66 %   LIVE 40 %");
+
+        for (int paint = 0; paint < 30; ++paint)
+            paintToImage (view);
+
+        EXPECT_FALSE (view.readOscillator().showsLiveTrace);
+    }
+}
+
 TEST_F (WavetableViewTest, CachedPicturesFollowTableAndPositionOnTheNextPaint)
 {
     view->selectPage (WavetableView::osc1Page);
