@@ -4,7 +4,8 @@
 #include <juce_dsp/juce_dsp.h>
 
 // The steps of the master chain that follows the voices: grit, a DC blocker (its own
-// class), chorus, ping-pong delay, reverb, then width, gain and soft clip. Each step works in place on the block's left
+// class), chorus, ping-pong delay, reverb, then width, gain and soft clip, a second DC
+// blocker and the limit to full scale. Each step works in place on the block's left
 // channel and, when the output is stereo, its right one (nullptr for a mono output), and
 // owns nothing: the smoothers, lines and effects belong to the processor, which calls
 // the steps in this order once per block.
