@@ -9,15 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-dependencies.sh
-
-flags="-fsanitize=thread -fno-omit-frame-pointer"
-cmake -S . -B build-tsan \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread" \
-    -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=thread"
+source tools/sanitized-build.sh
+configure_sanitized_build build-tsan thread
 cmake --build build-tsan --target VantorTests VantorHostTest --parallel "$(nproc)"
 
 # A report fails the process at exit (exit code 66) after every test has run, so one run
