@@ -160,35 +160,53 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
         std::swap (startExtension, endExtension);
     }
 
-    const float majorLength = major1 - major0;
+    const float majorLength = major1 - major0, minorLength = minor1 - minor0;
+    const float length = std::sqrt (majorLength * majorLength + minorLength * minorLength);
+    const bool butt0 = startExtension < 0.0f, butt1 = endExtension < 0.0f;
 
-    if (majorLength < 1.0e-6f && startExtension < 0.0f && endExtension < 0.0f)
+    if (length < 1.0e-6f && butt0 && butt1)
         return;
 
-    const float slope = majorLength < 1.0e-6f ? 0.0f : (minor1 - minor0) / majorLength;
-    const float stretch = std::sqrt (1.0f + slope * slope);
-    const float minorReach = reach * stretch, inverseStretch = 1.0f / stretch;
+    const float unitMajor = length < 1.0e-6f ? 1.0f : majorLength / length;
+    const float unitMinor = length < 1.0e-6f ? 0.0f : minorLength / length;
+    const float slope = majorLength < 1.0e-6f ? 0.0f : minorLength / majorLength;
+    const float minorReach = reach * std::sqrt (1.0f + slope * slope);
 
-    // A butt end cuts the lines square to the major axis; the lines beyond it by less than
-    // half a pixel take the part of them that reaches over it.
-    const float edge0 = startExtension < 0.0f ? major0 : major0 - startExtension;
-    const float edge1 = endExtension < 0.0f ? major1 : major1 + endExtension;
+    // A butt end's partly covered pixels lie within half a pixel of it, measured along the
+    // segment, which is at most 0.71 pixels along the major axis.
+    const float edge0 = major0 - (butt0 ? 0.75f : startExtension);
+    const float edge1 = major1 + (butt1 ? 0.75f : endExtension);
     const int majorSize = steep ? height : width, minorSize = steep ? width : height;
-    const auto lines = pixelsBetween (edge0 - 0.5f, edge1 + 0.5f, majorSize);
+    const auto lines = pixelsBetween (edge0, edge1, majorSize);
 
     for (int line = lines.getStart(); line < lines.getEnd(); ++line)
     {
         const float lineCentre = (float) line + 0.5f;
-        const float lengthwise = std::min ({ 1.0f, lineCentre - edge0 + 0.5f, edge1 - lineCentre + 0.5f });
-        const float middle = minor0 + slope * (lineCentre - major0);
+        const float middle = minor0 + slope * (juce::jlimit (major0, major1, lineCentre) - major0);
         const auto across = pixelsBetween (middle - minorReach, middle + minorReach, minorSize);
-        float offset = (float) across.getStart() + 0.5f - middle;
+        const float offsetMajor = lineCentre - major0;
+        const float offsetMinor = (float) across.getStart() + 0.5f - minor0;
+        float along = offsetMajor * unitMajor + offsetMinor * unitMinor;
+        float sideways = offsetMajor * unitMinor - offsetMinor * unitMajor;
 
-        const float missing = 1.0f - lengthwise;
-
-        for (int pixel = across.getStart(); pixel < across.getEnd(); ++pixel, offset += 1.0f)
+        for (int pixel = across.getStart(); pixel < across.getEnd(); ++pixel, along += unitMinor, sideways -= unitMajor)
         {
-            const float distance = std::abs (offset) * inverseStretch + missing;
+            // Past a rounded end the distance is to the end point; past a butt end, the part
+            // of the pixel that lies beyond the end is taken off as a distance, which is
+            // exact for a thin stroke and cuts a thick one square within a pixel.
+            float beyond = 0.0f, missing = 0.0f;
+
+            if (butt0)
+                missing = 0.5f - along;
+            else
+                beyond = std::min (along, 0.0f);
+
+            if (butt1)
+                missing = std::max (missing, along - length + 0.5f);
+            else
+                beyond += std::max (along - length, 0.0f);
+
+            const float distance = std::sqrt (beyond * beyond + sideways * sideways) + juce::jlimit (0.0f, 1.0f, missing);
 
             if constexpr (steep)
                 coverPixel (pixel, line, distance);
@@ -231,8 +249,10 @@ void PixelRaster::strokePolyline (const juce::Image::BitmapData& pixels, const j
     const int numSegments = closed ? numPoints : numPoints - 1;
     const float widest = reach - 0.5f;
 
-    // How far a segment reaches on past a joint: half a pixel where the polyline runs
-    // straight on, up to the stroke's half width where it turns a right angle or more.
+    // How far a segment's rounded end is walked past a joint: half a pixel where the
+    // polyline runs straight on (the next segment covers the rest), the whole rounding where
+    // it turns a right angle or more; the outside of a turn by an angle a reaches
+    // sin (a) <= 2 tan (a / 2) times the half width past the joint.
     auto extensionAt = [&] (int vertex)
     {
         if (! closed && (vertex == 0 || vertex == numPoints - 1))
@@ -240,10 +260,10 @@ void PixelRaster::strokePolyline (const juce::Image::BitmapData& pixels, const j
 
         const auto before = points[vertex] - points[(vertex + numPoints - 1) % numPoints];
         const auto after = points[(vertex + 1) % numPoints] - points[vertex];
-        const float lengths = before.getDistanceFromOrigin() * after.getDistanceFromOrigin();
+        const float lengths = std::sqrt (before.getDistanceSquaredFromOrigin() * after.getDistanceSquaredFromOrigin());
         const float cosine = lengths > 1.0e-12f ? (before.x * after.x + before.y * after.y) / lengths : -1.0f;
         const float halfTurnTangent = cosine <= 0.0f ? 1.0f : std::sqrt ((1.0f - cosine) / (1.0f + cosine));
-        return 0.5f + widest * std::min (1.0f, halfTurnTangent);
+        return 0.5f + widest * std::min (1.0f, 2.0f * halfTurnTangent);
     };
 
     float startExtension = extensionAt (0);
