@@ -66,32 +66,25 @@ int historyFrame (int historyIndex, int n) noexcept
     return ((historyIndex - 1 - n) % frames + frames) % frames;
 }
 
-// One lap of the window around the centre; the scale widens the wave and shrinks the
-// base circle together, so older rings sit inside the newer ones.
-void buildRadialPath (juce::Path& path, const float* samples, float scale, float rotation,
-                      float baseRadius, float amplitude, float centreX, float centreY)
+// One lap of the window around the centre, in the frame's pixels; the scale widens the wave
+// and shrinks the base circle together, so older rings sit inside the newer ones. The lap
+// closes from the last point back to the first.
+void radialPoints (juce::Point<float>* lap, const float* samples, float scale, float rotation,
+                   float baseRadius, float amplitude, juce::Point<float> centre, float pixelScale) noexcept
 {
-    path.clear();
-    path.preallocateSpace (3 * (points + 2));
-
-    for (int i = 0; i <= points; ++i)
+    for (int i = 0; i < points; ++i)
     {
-        const float sample = samples[i % points];
-        const float radius = (amplitude * sample * scale + baseRadius) * scale;
+        const float radius = (amplitude * samples[i] * scale + baseRadius) * scale * pixelScale;
         const float angle = juce::MathConstants<float>::twoPi * (float) i / (float) points + rotation;
-        const float x = centreX + std::cos (angle) * radius;
-        const float y = centreY + std::sin (angle) * radius;
-
-        if (i == 0)
-            path.startNewSubPath (x, y);
-        else
-            path.lineTo (x, y);
+        lap[i] = { centre.x + std::cos (angle) * radius, centre.y + std::sin (angle) * radius };
     }
-
-    path.closeSubPath();
 }
 } // namespace
 
+// RINGS and WAVES draw a dozen or more thin translucent strokes that move every tick. JUCE 7's
+// renderer builds, sorts and fills an edge table for each, a cost that follows the length of
+// every outline; these views write the same strokes straight into the pixels of the display's
+// frame (ScopeCanvas), which costs about what the covered pixels do.
 void WavetableView::paintRings (juce::Graphics& g)
 {
     using namespace ScopeDrawing;
@@ -103,70 +96,77 @@ void WavetableView::paintRings (juce::Graphics& g)
     const float baseRadius = 0.27f * juce::jmin (width, height);
     const float amplitude = 0.6f * baseRadius;
     const float lvl = levelFactor (readLevel (processor.outputLevel));
+    const float scale = physicalScale (g);
 
-    auto radialPath = [&] (juce::Path& path, const float* samples, float scale, float rotation)
+    const bool framed = scopeCanvas.begin (getWidth(), getHeight(), scale, ringsMode, [&] (juce::Graphics& layer)
     {
-        buildRadialPath (path, samples, scale, rotation, baseRadius, amplitude, centreX, centreY);
-    };
+        drawBackground (layer);
+        layer.setColour (ThemePalette::line5);
 
-    g.setColour (ThemePalette::line5);
-    for (const float factor : { 0.55f, 1.0f, 1.55f })
-        strokeCircle (g, scopeShapePath, centreX, centreY, factor * baseRadius, 1.0f);
+        for (const float factor : { 0.55f, 1.0f, 1.55f })
+            strokeCircle (layer, scopeShapePath, centreX, centreY, factor * baseRadius, 1.0f);
+    });
 
-    for (const float pulse : beatPulses)
+    if (framed)
     {
-        if (pulse < 1.0f)
+        const juce::Image::BitmapData pixels (scopeCanvas.frame, juce::Image::BitmapData::readWrite);
+        auto& raster = scopeCanvas.raster;
+        const juce::Point<float> centre (centreX * scale, centreY * scale);
+        const float pixelRadius = baseRadius * scale;
+
+        auto radialPath = [&] (juce::Point<float>* points, const float* samples, float ringScale, float rotation)
         {
-            g.setColour (ThemePalette::accent.withAlpha (0.3f * (1.0f - pulse)));
-            strokeCircle (g, scopeShapePath, centreX, centreY, (1.15f * pulse + 1.05f) * baseRadius,
-                          2.5f * (1.0f - pulse) + 0.5f);
-        }
-    }
+            radialPoints (points, samples, ringScale, rotation, baseRadius, amplitude, centre, scale);
+        };
 
-    const juce::PathStrokeType historyStroke (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
-
-    for (int n = frames - 1; n >= 1; --n)
-    {
-        const float age = (float) n / (float) (frames - 1);
-        radialPath (scopeTracePath, scopeHistory[historyFrame (historyIndex, n)], 1.0f - 0.052f * (float) n,
-                    0.045f * (float) n + scopePhase);
-        g.setColour (ThemePalette::accent.interpolatedWith (ThemePalette::darkRed, age).withAlpha (0.3f * (1.0f - age) + 0.04f));
-        strokePath (g, scopeTracePath, scopeStrokePath, historyStroke);
-    }
-
-    radialPath (scopeLeftPath, scopeLeft, 1.0f, scopePhase);
-    g.setGradientFill (juce::ColourGradient (ThemePalette::red.withAlpha (0.16f * lvl + 0.06f), centreX, centreY,
-                                             ThemePalette::darkRed.withAlpha (0.02f), centreX + 1.5f * baseRadius, centreY,
-                                             true));
-    g.fillPath (scopeLeftPath);
-
-    radialPath (scopeTracePath, scopeRight, 1.0f, scopePhase);
-    g.setColour (ThemePalette::orange.withAlpha (0.6f));
-    strokePath (g, scopeTracePath, scopeStrokePath,
-                juce::PathStrokeType (1.2f, juce::PathStrokeType::curved, juce::PathStrokeType::butt));
-
-    const auto glow = ThemePalette::accent.interpolatedWith (juce::Colours::white, 0.55f * lvl);
-    for (const auto& [alpha, thickness] : { std::pair { 0.1f, 10.0f }, std::pair { 0.22f, 5.0f }, std::pair { 0.95f, 1.8f } })
-    {
-        g.setColour (glow.withAlpha (alpha));
-        strokePath (g, scopeLeftPath, scopeStrokePath,
-                    juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::butt));
-    }
-
-    for (const auto& spark : sparks)
-    {
-        if (spark.life > 0.0f)
+        for (const float pulse : beatPulses)
         {
-            g.setColour (ThemePalette::accent.interpolatedWith (ThemePalette::orange, spark.tint).withAlpha (0.55f * spark.life));
-            fillCircle (g, scopeShapePath, centreX + std::cos (spark.angle) * spark.radius,
-                        centreY + std::sin (spark.angle) * spark.radius, 0.5f * (1.6f * spark.life + 1.2f));
+            if (pulse < 1.0f)
+                raster.strokeCircle (pixels, centre, (1.15f * pulse + 1.05f) * pixelRadius,
+                                     { (2.5f * (1.0f - pulse) + 0.5f) * scale, ThemePalette::accent.withAlpha (0.3f * (1.0f - pulse)) });
         }
+
+        for (int n = frames - 1; n >= 1; --n)
+        {
+            const float age = (float) n / (float) (frames - 1);
+            radialPath (scopeTrace, scopeHistory[historyFrame (historyIndex, n)], 1.0f - 0.052f * (float) n,
+                        0.045f * (float) n + scopePhase);
+            raster.strokePolyline (pixels, scopeTrace, points, true,
+                                   { { scale, ThemePalette::accent.interpolatedWith (ThemePalette::darkRed, age).withAlpha (0.3f * (1.0f - age) + 0.04f) } });
+        }
+
+        radialPath (scopeShape, scopeLeft, 1.0f, scopePhase);
+        scopeGradient.set (ThemePalette::red.withAlpha (0.16f * lvl + 0.06f), ThemePalette::darkRed.withAlpha (0.02f),
+                           centre, 1.5f * pixelRadius);
+        raster.fillPolygon (pixels, scopeShape, points, scopeGradient);
+
+        radialPath (scopeTrace, scopeRight, 1.0f, scopePhase);
+        raster.strokePolyline (pixels, scopeTrace, points, true, { { 1.2f * scale, ThemePalette::orange.withAlpha (0.6f) } });
+
+        // The three strokes of the glow share one walk over the pixels, widest first.
+        const auto glow = ThemePalette::accent.interpolatedWith (juce::Colours::white, 0.55f * lvl);
+        raster.strokePolyline (pixels, scopeShape, points, true,
+                               { { 10.0f * scale, glow.withAlpha (0.1f) }, { 5.0f * scale, glow.withAlpha (0.22f) },
+                                 { 1.8f * scale, glow.withAlpha (0.95f) } });
+
+        for (const auto& spark : sparks)
+        {
+            if (spark.life > 0.0f)
+            {
+                const juce::Point<float> position (centreX + std::cos (spark.angle) * spark.radius,
+                                                   centreY + std::sin (spark.angle) * spark.radius);
+                raster.fillDisc (pixels, position * scale, 0.5f * (1.6f * spark.life + 1.2f) * scale,
+                                 ThemePalette::accent.interpolatedWith (ThemePalette::orange, spark.tint).withAlpha (0.55f * spark.life));
+            }
+        }
+
+        scopeGradient.set (juce::Colours::white.withAlpha (0.65f * lvl + 0.3f), ThemePalette::accent.withAlpha (0.0f),
+                           centre, (0.25f * lvl + 0.18f) * pixelRadius);
+        raster.fillDisc (pixels, centre, (0.3f * lvl + 0.2f) * pixelRadius, scopeGradient);
     }
 
-    g.setGradientFill (juce::ColourGradient (juce::Colours::white.withAlpha (0.65f * lvl + 0.3f), centreX, centreY,
-                                             ThemePalette::accent.withAlpha (0.0f),
-                                             centreX + (0.25f * lvl + 0.18f) * baseRadius, centreY, true));
-    fillCircle (g, scopeShapePath, centreX, centreY, (0.3f * lvl + 0.2f) * baseRadius);
+    if (framed)
+        scopeCanvas.drawTo (g);
 
     static const juce::String title ("SCOPE"), subtitle ("L + R radial waveform");
     drawTitle (g, title, subtitle, 240);
@@ -178,49 +178,43 @@ void WavetableView::paintWaves (juce::Graphics& g)
 
     const float width = (float) getWidth();
     const float height = (float) getHeight();
+    const float scale = physicalScale (g);
 
-    const juce::PathStrokeType olderStroke (1.0f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt);
-
-    // Oldest line first, so that the newest lies on top.
-    for (int n = frames - 1; n >= 0; --n)
+    const bool framed = scopeCanvas.begin (getWidth(), getHeight(), scale, wavesMode, [&] (juce::Graphics& layer)
     {
-        const float* frame = scopeHistory[historyFrame (historyIndex, n)];
-        const float depth = (float) n / (float) (frames - 1);
-        const float margin = 0.09f * depth * width + 14.0f;
-        const float baseline = 0.8f * height - 0.52f * depth * height;
-        const float amplitude = (1.0f - 0.55f * depth) * 0.16f * height;
+        drawBackground (layer);
+    });
 
-        scopeTracePath.clear();
-        scopeTracePath.preallocateSpace (3 * points);
+    if (framed)
+    {
+        const juce::Image::BitmapData pixels (scopeCanvas.frame, juce::Image::BitmapData::readWrite);
+        auto& raster = scopeCanvas.raster;
 
-        for (int i = 0; i < points; ++i)
+        // Oldest line first, so that the newest lies on top.
+        for (int n = frames - 1; n >= 0; --n)
         {
-            const float x = margin + (float) i * (width - 2.0f * margin) / (float) (points - 1);
-            const float y = baseline - amplitude * frame[i];
+            const float* frame = scopeHistory[historyFrame (historyIndex, n)];
+            const float depth = (float) n / (float) (frames - 1);
+            const float margin = 0.09f * depth * width + 14.0f;
+            const float baseline = 0.8f * height - 0.52f * depth * height;
+            const float amplitude = (1.0f - 0.55f * depth) * 0.16f * height;
 
-            if (i == 0)
-                scopeTracePath.startNewSubPath (x, y);
+            for (int i = 0; i < points; ++i)
+                scopeTrace[i] = juce::Point<float> (margin + (float) i * (width - 2.0f * margin) / (float) (points - 1),
+                                                    baseline - amplitude * frame[i]) * scale;
+
+            const auto colour = ThemePalette::accent.interpolatedWith (ThemePalette::darkRed, depth);
+
+            if (n > 0)
+                raster.strokePolyline (pixels, scopeTrace, points, false, { { scale, colour.withAlpha (0.5f * (1.0f - depth) + 0.06f) } });
             else
-                scopeTracePath.lineTo (x, y);
-        }
-
-        const auto colour = ThemePalette::accent.interpolatedWith (ThemePalette::darkRed, depth);
-
-        if (n > 0)
-        {
-            g.setColour (colour.withAlpha (0.5f * (1.0f - depth) + 0.06f));
-            strokePath (g, scopeTracePath, scopeStrokePath, olderStroke);
-        }
-        else
-        {
-            g.setColour (colour.withAlpha (0.22f));
-            strokePath (g, scopeTracePath, scopeStrokePath,
-                        juce::PathStrokeType (6.0f, juce::PathStrokeType::curved, juce::PathStrokeType::butt));
-            g.setColour (colour.withAlpha (0.95f));
-            strokePath (g, scopeTracePath, scopeStrokePath,
-                        juce::PathStrokeType (1.8f, juce::PathStrokeType::curved, juce::PathStrokeType::butt));
+                raster.strokePolyline (pixels, scopeTrace, points, false,
+                                       { { 6.0f * scale, colour.withAlpha (0.22f) }, { 1.8f * scale, colour.withAlpha (0.95f) } });
         }
     }
+
+    if (framed)
+        scopeCanvas.drawTo (g);
 
     static const juce::String title ("WAVES"), subtitle ("waveform waterfall");
     drawTitle (g, title, subtitle, 220);

@@ -3,6 +3,7 @@
 #include "editor/EnvLane.h"
 #include "editor/LfoLane.h"
 #include "editor/ParameterChoices.h"
+#include "editor/ScopeCanvas.h"
 #include "editor/ThemePalette.h"
 #include "engine/VantorSynthProcessor.h"
 
@@ -196,7 +197,7 @@ void WavetableView::paint (juce::Graphics& g)
         const auto readout = readOscillator();
         drawOscillatorBackground (g, readout.table, readout.knobPosition);
     }
-    else
+    else if (! (currentPage == scopePage && scopeViewDrawsBackground()))
     {
         drawBackground (g);
     }
@@ -224,23 +225,6 @@ void WavetableView::paint (juce::Graphics& g)
         case modPage:    paintModHeader (g); break;
         case matrixPage: paintMatrixPage (g); break;
         default:         paintOscillatorPage (g); break;
-    }
-}
-
-namespace
-{
-    float physicalScale (juce::Graphics& g)
-    {
-        const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-        return scale > 0.0f && std::isfinite (scale) ? scale : 1.0f;
-    }
-
-    void drawCached (juce::Graphics& g, const juce::Image& image, float scale)
-    {
-        if (scale == 1.0f)
-            g.drawImageAt (image, 0, 0);
-        else
-            g.drawImageTransformed (image, juce::AffineTransform::scale (1.0f / scale));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "editor/ScopeCanvas.h"
 #include "editor/ScopeRecords.h"
 #include "engine/dsp/WavetableBank.h"
 
@@ -97,7 +98,14 @@ public:
 
     // Scratch geometry of the scope painters, kept between paints so that a circle, dot,
     // streak or stroke reuses this storage instead of building a Path of its own.
-    juce::Path scopeLeftPath, scopeTracePath, scopeStrokePath, scopeShapePath;
+    juce::Path scopeStrokePath, scopeShapePath;
+    juce::Point<float> scopeTrace[scopePoints], scopeShape[scopePoints];
+
+    // RINGS and WAVES draw their strokes straight into this frame's pixels; it holds the
+    // background too, so that the display's own background is not drawn under it.
+    ScopeCanvas scopeCanvas;
+    RadialGradientTable scopeGradient;
+    bool scopeViewDrawsBackground() const noexcept { return scopeMode != cymaticMode && scopeMode != nebulaMode; }
 
     juce::ComboBox warpMode;
     juce::Slider warpAmount;

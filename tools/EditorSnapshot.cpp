@@ -1,11 +1,16 @@
 // Opens the plug-in's window without a host, plays a chord through the processor for a
 // moment so that the meters, the header and the scope move, and writes the window as a PNG.
 //
-//     VantorEditorSnapshot WIDTH HEIGHT OUT.png [PAGE] [SECONDS] [PRESET] [menu]
+//     VantorEditorSnapshot WIDTH HEIGHT OUT.png [--page 0..4] [--view 0..3] [--preset N]
+//                          [--seconds S] [--menu] [--still]
 //
-// PAGE 0..4 shows OSC 1, OSC 2, SCOPE, MOD or MATRIX on the central display (SCOPE when
-// absent). PRESET, when given and not negative, applies that factory preset first. "menu"
-// opens the PRESETS menu at the bank of the current preset and draws it over the window.
+// --page shows OSC 1, OSC 2, SCOPE, MOD or MATRIX on the central display (SCOPE when
+// absent). --preset, when given and not negative, applies that factory preset first.
+// --menu opens the PRESETS menu at the bank of the current preset and draws it over the
+// window. --still makes the picture reproducible, so that two builds can be compared pixel
+// by pixel: the audio is rendered on the message thread, a timer tick's worth between two
+// paints of the central display, the display's random source starts from a fixed seed, and
+// a host's transport plays at 120 bpm, so that the scope's beat rings show too.
 // Needs an X display: tools/snapshot-editor.sh runs it under Xvfb.
 
 #include "BareXServer.h"
@@ -62,6 +67,57 @@ namespace
         std::thread thread;
     };
 
+    // A host's transport that plays from the start at 120 bpm, following the samples rendered.
+    class PlayingTransport : public juce::AudioPlayHead
+    {
+    public:
+        juce::Optional<PositionInfo> getPosition() const override
+        {
+            PositionInfo position;
+            position.setIsPlaying (true);
+            position.setBpm (120.0);
+            position.setTimeInSamples (samplesPlayed);
+            position.setPpqPosition ((double) samplesPlayed / AudioThread::sampleRate * 2.0);
+            return position;
+        }
+
+        juce::int64 samplesPlayed = 0;
+    };
+
+    // The editor's 30 Hz timer, without a clock: a tick's worth of audio, then a paint of the
+    // central display, which is what advances the scope. The last tick's paint is the
+    // snapshot of the whole window that follows.
+    void renderTicks (VantorSynthProcessor& processor, WavetableView& display, double seconds)
+    {
+        constexpr int samplesPerTick = (int) AudioThread::sampleRate / 30;
+        juce::AudioBuffer<float> buffer (2, AudioThread::blockSize);
+        juce::MidiBuffer midi;
+        PlayingTransport transport;
+        processor.setPlayHead (&transport);
+        juce::Image scratch (juce::Image::ARGB, juce::jmax (1, display.getWidth()), juce::jmax (1, display.getHeight()), false);
+        const int ticks = juce::jmax (1, juce::roundToInt (seconds * 30.0));
+
+        for (int tick = 0; tick < ticks; ++tick)
+        {
+            for (int done = 0; done < samplesPerTick; done += AudioThread::blockSize)
+            {
+                const int length = juce::jmin (AudioThread::blockSize, samplesPerTick - done);
+                juce::AudioBuffer<float> block (buffer.getArrayOfWritePointers(), 2, length);
+                block.clear();
+                processor.processBlock (block, midi);
+                transport.samplesPlayed += length;
+            }
+
+            if (tick + 1 < ticks)
+            {
+                juce::Graphics g (scratch);
+                display.paintEntireComponent (g, false);
+            }
+        }
+
+        processor.setPlayHead (nullptr);
+    }
+
     // Opens the PRESETS menu, steps into the bank that holds the current preset with the
     // keys a user would press, and draws the menu windows over the window's image where
     // they stand on screen. No message loop runs while it is open: under Xvfb no window has
@@ -115,7 +171,7 @@ namespace
 int main (int argc, char** argv)
 {
     const juce::String usage ("usage: VantorEditorSnapshot WIDTH HEIGHT OUT.png [--page 0..4] [--view 0..3]"
-                              " [--preset N] [--seconds S] [--menu]\n");
+                              " [--preset N] [--seconds S] [--menu] [--still]\n");
 
     if (argc < 4)
     {
@@ -131,6 +187,7 @@ int main (int argc, char** argv)
     auto preset = -1;
     auto seconds = 1.5;
     auto withMenu = false;
+    auto still = false;
 
     for (int i = 4; i < argc; ++i)
     {
@@ -139,6 +196,8 @@ int main (int argc, char** argv)
 
         if (option == "--menu")
             withMenu = true;
+        else if (option == "--still")
+            still = true;
         else if (option == "--page" && hasValue)
             page = juce::String (argv[++i]).getIntValue();
         else if (option == "--view" && hasValue)
@@ -180,14 +239,21 @@ int main (int argc, char** argv)
         if (preset >= 0)
             editor.applyPreset (preset);
 
-        editor.addToDesktop (0);
-        editor.setVisible (true);
-
         // Played on the on-screen keyboard's state, so the keys show as held too.
         for (const auto note : { 48, 60, 63, 67 })
             processor.keyboardState.noteOn (1, note, 0.85f);
 
+        if (still)
         {
+            // No window on the desktop and no message loop: nothing paints but the ticks here.
+            editor.setVisible (true);
+            editor.display.random.setSeed (20240917);
+            renderTicks (processor, editor.display, seconds);
+        }
+        else
+        {
+            editor.addToDesktop (0);
+            editor.setVisible (true);
             AudioThread audio (processor);
             juce::MessageManager::getInstance()->runDispatchLoopUntil ((int) (seconds * 1000.0));
         }
@@ -208,7 +274,9 @@ int main (int argc, char** argv)
         }
         else
         {
-            std::cout << output.getFullPathName() << " (" << image.getWidth() << "x" << image.getHeight() << ")\n";
+            const auto display = editor.display.getBoundsInParent();
+            std::cout << output.getFullPathName() << " (" << image.getWidth() << "x" << image.getHeight() << ", display "
+                      << display.getWidth() << "x" << display.getHeight() << "+" << display.getX() << "+" << display.getY() << ")\n";
         }
 
         processor.keyboardState.allNotesOff (1);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Writes a PNG of the plug-in's window at the given size, with a chord playing:
-#     tools/snapshot-editor.sh WIDTH HEIGHT OUT.png [--page 0..4] [--view 0..3] [--preset N] [--seconds S] [--menu]
+#     tools/snapshot-editor.sh WIDTH HEIGHT OUT.png [--page 0..4] [--view 0..3] [--preset N] [--seconds S] [--menu] [--still]
 # Builds the snapshot tool in build/ first; runs it under Xvfb when there is no display.
 set -euo pipefail
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 WIDTH HEIGHT OUT.png [--page 0..4] [--view 0..3] [--preset N] [--seconds S] [--menu]" >&2
+    echo "usage: $0 WIDTH HEIGHT OUT.png [--page 0..4] [--view 0..3] [--preset N] [--seconds S] [--menu] [--still]" >&2
     exit 2
 fi
 

@@ -1,0 +1,572 @@
+#include "editor/PixelRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+void RadialGradientTable::set (juce::Colour inner, juce::Colour outer, juce::Point<float> centre, float radius) noexcept
+{
+    // As ColourGradient::createLookupTable and the renderer's radial iterator build and read it.
+    const int numEntries = juce::jlimit (1, 256, 3 * (int) std::abs (radius));
+    const auto first = inner.getPixelARGB(), last = outer.getPixelARGB();
+
+    for (int i = 0; i < numEntries - 1; ++i)
+    {
+        table[i] = first;
+        table[i].tween (last, (juce::uint32) ((i << 8) / (numEntries - 1)));
+    }
+
+    table[numEntries - 1] = last;
+    lastEntry = numEntries - 1;
+    centreX = centre.x;
+    centreY = centre.y;
+    maxDistanceSquared = std::max (1.0e-12f, radius * radius);
+    entriesPerPixel = (float) lastEntry / std::sqrt (maxDistanceSquared);
+}
+
+namespace
+{
+forcedinline bool isFinite (juce::Point<float> point) noexcept
+{
+    return std::isfinite (point.x) && std::isfinite (point.y);
+}
+
+// Coordinates are clamped to a little beyond the image before they become pixel indices.
+forcedinline int floorToInt (float value) noexcept
+{
+    const int truncated = (int) value;
+    return truncated - (value < (float) truncated ? 1 : 0);
+}
+
+// The pixels of a row or column whose centres lie between two positions, clipped to it.
+forcedinline juce::Range<int> pixelsBetween (float low, float high, int size) noexcept
+{
+    const float limit = (float) size + 2.0f;
+    const int first = -floorToInt (-(juce::jlimit (-2.0f, limit, low) - 0.5f));
+    const int last = floorToInt (juce::jlimit (-2.0f, limit, high) - 0.5f);
+    return { std::max (0, first), std::max (std::max (0, first), std::min (size - 1, last) + 1) };
+}
+
+// The part of a pixel, one pixel wide across a line and with its centre that far from the
+// line, that lies within the band of the given half width around the line.
+forcedinline float bandCoverage (float distance, float halfWidth) noexcept
+{
+    return std::min (distance + 0.5f, halfWidth) - std::max (distance - 0.5f, -halfWidth);
+}
+
+forcedinline std::uint32_t level (float amount) noexcept
+{
+    return (std::uint32_t) (juce::jlimit (0.0f, 1.0f, amount) * 255.0f + 0.5f);
+}
+
+template <typename PixelType>
+forcedinline PixelType& pixelAt (const juce::Image::BitmapData& pixels, int x, int y) noexcept
+{
+    return *reinterpret_cast<PixelType*> (pixels.getPixelPointer (x, y));
+}
+
+template <typename Draw>
+void forPixelType (const juce::Image::BitmapData& pixels, Draw&& draw)
+{
+    if (pixels.pixelFormat == juce::Image::RGB)
+        draw (juce::PixelRGB {});
+    else
+        draw (juce::PixelARGB {});
+}
+} // namespace
+
+void PixelRaster::setSize (int newWidth, int newHeight)
+{
+    newWidth = juce::jlimit (0, 65535, newWidth);
+    newHeight = juce::jlimit (0, 65535, newHeight);
+
+    if (newWidth == width && newHeight == height)
+        return;
+
+    width = newWidth;
+    height = newHeight;
+    const auto numPixels = (size_t) width * (size_t) height;
+    nearest.assign (numPixels, notReached);
+    covered.assign (numPixels + 1, 0);
+    numCovered = 0;
+    areas.assign ((size_t) (width + 2) * (size_t) height, 0.0f);
+    rowExtents.assign ((size_t) height, {});
+}
+
+bool PixelRaster::fits (const juce::Image::BitmapData& pixels) const noexcept
+{
+    jassert (pixels.width == width && pixels.height == height);
+    return pixels.width == width && pixels.height == height && width > 0 && height > 0
+        && (pixels.pixelFormat == juce::Image::RGB || pixels.pixelFormat == juce::Image::ARGB);
+}
+
+bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
+{
+    numBands = 0;
+    reach = 0.0f;
+
+    for (const auto& band : bands)
+    {
+        if (numBands == maxBands)
+            break;
+
+        const float halfWidth = std::isfinite (band.thickness) ? std::max (0.0f, 0.5f * band.thickness) : 0.0f;
+        halfWidths[numBands] = halfWidth;
+        bandColours[numBands] = band.colour.getPixelARGB();
+        reach = std::max (reach, halfWidth + 0.5f);
+        ++numBands;
+    }
+
+    return reach > 0.5f;
+}
+
+forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcept
+{
+    auto& current = nearest[(size_t) y * (size_t) width + (size_t) x];
+
+    // Listed the first time that the stroke reaches the pixel; written without a branch,
+    // since whether it does is as good as random. Where parts of one stroke overlap, the
+    // nearest part counts.
+    covered[(size_t) numCovered] = (std::uint32_t) y << 16 | (std::uint32_t) x;
+    numCovered += current == notReached ? 1 : 0;
+    current = std::min (current, distance);
+}
+
+// The segment is walked along its major axis one line of pixels at a time, over the pixels
+// that the widest band reaches; each takes its distance from the segment (its offset along
+// the minor axis times the cosine of the segment's angle). Near a butt end a line reaches
+// only partly past the end; the part that it misses moves its pixels away by as much, which
+// is exact for a thin stroke and cuts a thick one's end to the nearest line. An end that is
+// not butt reaches on by the given extension, continuing the segment, so that the next
+// segment of a polyline meets it without a seam or, at a sharp joint, a notch on the
+// outside of the turn.
+void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept
+{
+    if (std::abs (end.y - start.y) > std::abs (end.x - start.x))
+        coverSegment<true> (start, end, startExtension, endExtension);
+    else
+        coverSegment<false> (start, end, startExtension, endExtension);
+}
+
+template <bool steep>
+void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept
+{
+    float major0 = steep ? start.y : start.x, minor0 = steep ? start.x : start.y;
+    float major1 = steep ? end.y : end.x, minor1 = steep ? end.x : end.y;
+
+    if (major0 > major1)
+    {
+        std::swap (major0, major1);
+        std::swap (minor0, minor1);
+        std::swap (startExtension, endExtension);
+    }
+
+    const float majorLength = major1 - major0, minorLength = minor1 - minor0;
+    const float length = std::sqrt (majorLength * majorLength + minorLength * minorLength);
+    const bool butt0 = startExtension < 0.0f, butt1 = endExtension < 0.0f;
+
+    if (length < 1.0e-6f && butt0 && butt1)
+        return;
+
+    const float unitMajor = length < 1.0e-6f ? 1.0f : majorLength / length;
+    const float unitMinor = length < 1.0e-6f ? 0.0f : minorLength / length;
+    const float slope = majorLength < 1.0e-6f ? 0.0f : minorLength / majorLength;
+    const float minorReach = reach * std::sqrt (1.0f + slope * slope);
+
+    // A butt end's partly covered pixels lie within half a pixel of it, measured along the
+    // segment, which is at most 0.71 pixels along the major axis.
+    const float edge0 = major0 - (butt0 ? 0.75f : startExtension);
+    const float edge1 = major1 + (butt1 ? 0.75f : endExtension);
+    const int majorSize = steep ? height : width, minorSize = steep ? width : height;
+    const auto lines = pixelsBetween (edge0, edge1, majorSize);
+
+    for (int line = lines.getStart(); line < lines.getEnd(); ++line)
+    {
+        const float lineCentre = (float) line + 0.5f;
+        const float middle = minor0 + slope * (juce::jlimit (major0, major1, lineCentre) - major0);
+        const auto across = pixelsBetween (middle - minorReach, middle + minorReach, minorSize);
+        const float offsetMajor = lineCentre - major0;
+        const float offsetMinor = (float) across.getStart() + 0.5f - minor0;
+        float along = offsetMajor * unitMajor + offsetMinor * unitMinor;
+        float sideways = offsetMajor * unitMinor - offsetMinor * unitMajor;
+
+        for (int pixel = across.getStart(); pixel < across.getEnd(); ++pixel, along += unitMinor, sideways -= unitMajor)
+        {
+            // Past a rounded end the distance is to the end point; past a butt end, the part
+            // of the pixel that lies beyond the end is taken off as a distance, which is
+            // exact for a thin stroke and cuts a thick one square within a pixel.
+            float beyond = 0.0f, missing = 0.0f;
+
+            if (butt0)
+                missing = 0.5f - along;
+            else
+                beyond = std::min (along, 0.0f);
+
+            if (butt1)
+                missing = std::max (missing, along - length + 0.5f);
+            else
+                beyond += std::max (along - length, 0.0f);
+
+            const float distance = std::sqrt (beyond * beyond + sideways * sideways) + juce::jlimit (0.0f, 1.0f, missing);
+
+            if constexpr (steep)
+                coverPixel (pixel, line, distance);
+            else
+                coverPixel (line, pixel, distance);
+        }
+    }
+}
+
+void PixelRaster::blendStroke (const juce::Image::BitmapData& pixels) noexcept
+{
+    forPixelType (pixels, [&] (auto pixelType)
+    {
+        using PixelType = decltype (pixelType);
+
+        for (int i = 0; i < numCovered; ++i)
+        {
+            const auto packed = covered[(size_t) i];
+            const int x = (int) (packed & 0xffffu), y = (int) (packed >> 16);
+            auto& distance = nearest[(size_t) y * (size_t) width + (size_t) x];
+            auto& pixel = pixelAt<PixelType> (pixels, x, y);
+
+            for (int band = 0; band < numBands; ++band)
+                if (const auto amount = level (bandCoverage (distance, halfWidths[band])); amount != 0)
+                    pixel.blend (bandColours[band], amount);
+
+            distance = notReached;
+        }
+    });
+
+    numCovered = 0;
+}
+
+void PixelRaster::strokePolyline (const juce::Image::BitmapData& pixels, const juce::Point<float>* points, int numPoints,
+                                  bool closed, std::initializer_list<StrokeBand> bands)
+{
+    if (! fits (pixels) || numPoints < 2 || ! setBands (bands))
+        return;
+
+    const int numSegments = closed ? numPoints : numPoints - 1;
+    const float widest = reach - 0.5f;
+
+    // How far a segment's rounded end is walked past a joint: half a pixel where the
+    // polyline runs straight on (the next segment covers the rest), the whole rounding where
+    // it turns a right angle or more; the outside of a turn by an angle a reaches
+    // sin (a) <= 2 tan (a / 2) times the half width past the joint.
+    auto extensionAt = [&] (int vertex)
+    {
+        if (! closed && (vertex == 0 || vertex == numPoints - 1))
+            return -1.0f;
+
+        const auto before = points[vertex] - points[(vertex + numPoints - 1) % numPoints];
+        const auto after = points[(vertex + 1) % numPoints] - points[vertex];
+        const float lengths = std::sqrt (before.getDistanceSquaredFromOrigin() * after.getDistanceSquaredFromOrigin());
+        const float cosine = lengths > 1.0e-12f ? (before.x * after.x + before.y * after.y) / lengths : -1.0f;
+        const float halfTurnTangent = cosine <= 0.0f ? 1.0f : std::sqrt ((1.0f - cosine) / (1.0f + cosine));
+        return 0.5f + widest * std::min (1.0f, 2.0f * halfTurnTangent);
+    };
+
+    float startExtension = extensionAt (0);
+
+    for (int i = 0; i < numSegments; ++i)
+    {
+        const int next = (i + 1) % numPoints;
+        const float endExtension = extensionAt (next);
+        const auto start = points[i], end = points[next];
+
+        if (isFinite (start) && isFinite (end))
+            coverSegment (start, end, startExtension, endExtension);
+
+        startExtension = endExtension;
+    }
+
+    blendStroke (pixels);
+}
+
+void PixelRaster::strokeLine (const juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> end,
+                              std::initializer_list<StrokeBand> bands)
+{
+    const juce::Point<float> ends[] { start, end };
+    strokePolyline (pixels, ends, 2, false, bands);
+}
+
+void PixelRaster::strokeCircle (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, StrokeBand band)
+{
+    if (! fits (pixels) || ! isFinite (centre) || ! std::isfinite (radius) || ! setBands ({ band }))
+        return;
+
+    radius = std::abs (radius);
+    const float outerReach = radius + reach, innerReach = radius - reach;
+    const auto rows = pixelsBetween (centre.y - outerReach, centre.y + outerReach, height);
+
+    auto coverSpan = [&] (int y, float dy, float left, float right)
+    {
+        const auto columns = pixelsBetween (left, right, width);
+
+        for (int x = columns.getStart(); x < columns.getEnd(); ++x)
+        {
+            const float dx = (float) x + 0.5f - centre.x;
+            coverPixel (x, y, std::abs (std::sqrt (dx * dx + dy * dy) - radius));
+        }
+    };
+
+    for (int y = rows.getStart(); y < rows.getEnd(); ++y)
+    {
+        const float dy = (float) y + 0.5f - centre.y;
+
+        if (std::abs (dy) >= outerReach)
+            continue;
+
+        // The ring crosses the row in one span, or in two around the hole in its middle.
+        const float outside = std::sqrt (outerReach * outerReach - dy * dy);
+        const float inside = innerReach > std::abs (dy) ? std::sqrt (innerReach * innerReach - dy * dy) : 0.0f;
+
+        if (inside <= 0.0f)
+        {
+            coverSpan (y, dy, centre.x - outside, centre.x + outside);
+        }
+        else
+        {
+            coverSpan (y, dy, centre.x - outside, centre.x - inside);
+            coverSpan (y, dy, centre.x + inside, centre.x + outside);
+        }
+    }
+
+    blendStroke (pixels);
+}
+
+template <typename ColourSource>
+void PixelRaster::fillDiscWith (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius,
+                                const ColourSource& colourAt) noexcept
+{
+    if (! fits (pixels) || ! isFinite (centre) || ! std::isfinite (radius) || radius <= 0.0f)
+        return;
+
+    const float outerReach = radius + 0.5f;
+    const auto rows = pixelsBetween (centre.y - outerReach, centre.y + outerReach, height);
+    const auto columns = pixelsBetween (centre.x - outerReach, centre.x + outerReach, width);
+
+    // A small disc's edge is most of it, so its pixels are sampled sixteen times each; a
+    // large one's coverage follows from the distance of each pixel's centre to its edge.
+    constexpr float smallRadius = 2.0f;
+
+    auto coverageAt = [&] (float dx, float dy)
+    {
+        if (radius >= smallRadius)
+            return radius + 0.5f - std::sqrt (dx * dx + dy * dy);
+
+        int inside = 0;
+
+        for (int sy = 0; sy < 4; ++sy)
+        {
+            for (int sx = 0; sx < 4; ++sx)
+            {
+                const float px = dx - 0.375f + 0.25f * (float) sx, py = dy - 0.375f + 0.25f * (float) sy;
+                inside += px * px + py * py <= radius * radius ? 1 : 0;
+            }
+        }
+
+        return (float) inside / 16.0f;
+    };
+
+    forPixelType (pixels, [&] (auto pixelType)
+    {
+        for (int y = rows.getStart(); y < rows.getEnd(); ++y)
+        {
+            for (int x = columns.getStart(); x < columns.getEnd(); ++x)
+            {
+                if (const auto amount = level (coverageAt ((float) x + 0.5f - centre.x, (float) y + 0.5f - centre.y)); amount != 0)
+                    pixelAt<decltype (pixelType)> (pixels, x, y).blend (colourAt (x, y), amount);
+            }
+        }
+    });
+}
+
+void PixelRaster::fillDisc (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, juce::Colour colour)
+{
+    const auto source = colour.getPixelARGB();
+    fillDiscWith (pixels, centre, radius, [source] (int, int) { return source; });
+}
+
+void PixelRaster::fillDisc (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius,
+                            const RadialGradientTable& gradient)
+{
+    fillDiscWith (pixels, centre, radius, [&gradient] (int x, int y) { return gradient.colourAt (x, y); });
+}
+
+// The signed area that one edge adds to the pixels right of it, row by row, as the classic
+// accumulation rasteriser keeps it: the running sum along a row is the covered part of each
+// pixel. x lies within 0 to width here; rows outside the image are skipped.
+void PixelRaster::accumulateEdge (juce::Point<float> from, juce::Point<float> to) noexcept
+{
+    if (std::abs (from.y - to.y) <= 1.0e-6f)
+        return;
+
+    float direction = 1.0f;
+
+    if (from.y > to.y)
+    {
+        std::swap (from, to);
+        direction = -1.0f;
+    }
+
+    const float slope = (to.x - from.x) / (to.y - from.y);
+    float x = from.x;
+    int firstRow = floorToInt (juce::jlimit (-1.0f, (float) height, from.y));
+
+    if (from.y < 0.0f)
+    {
+        x -= from.y * slope;
+        firstRow = 0;
+    }
+
+    const int endRow = std::min (height, -floorToInt (-juce::jlimit (-1.0f, (float) height, to.y)));
+    const auto stride = (size_t) width + 2;
+
+    for (int y = firstRow; y < endRow; ++y)
+    {
+        float* row = areas.data() + (size_t) y * stride;
+        const float rowHeight = std::min ((float) y + 1.0f, to.y) - std::max ((float) y, from.y);
+        const float nextX = juce::jlimit (0.0f, (float) width, x + slope * rowHeight);
+        const float area = rowHeight * direction;
+        const float x0 = std::min (x, nextX), x1 = std::max (x, nextX);
+        const int x0i = floorToInt (x0), x1i = -floorToInt (-x1);
+        const float x0Floor = (float) x0i;
+        auto& extent = rowExtents[(size_t) y];
+        extent = extent.isEmpty() ? juce::Range<int> (x0i, x1i + 2) : extent.getUnionWith ({ x0i, x1i + 2 });
+
+        if (x1i <= x0i + 1)
+        {
+            const float middle = 0.5f * (x + nextX) - x0Floor;
+            row[x0i] += area - area * middle;
+            row[x0i + 1] += area * middle;
+        }
+        else
+        {
+            const float perPixel = 1.0f / (x1 - x0);
+            const float x0Fraction = x0 - x0Floor;
+            const float firstArea = 0.5f * perPixel * (1.0f - x0Fraction) * (1.0f - x0Fraction);
+            const float x1Fraction = x1 - (float) x1i + 1.0f;
+            const float lastArea = 0.5f * perPixel * x1Fraction * x1Fraction;
+            row[x0i] += area * firstArea;
+
+            if (x1i == x0i + 2)
+            {
+                row[x0i + 1] += area * (1.0f - firstArea - lastArea);
+            }
+            else
+            {
+                const float secondArea = perPixel * (1.5f - x0Fraction);
+                row[x0i + 1] += area * (secondArea - firstArea);
+
+                for (int column = x0i + 2; column < x1i - 1; ++column)
+                    row[column] += area * perPixel;
+
+                const float beforeLast = secondArea + (float) (x1i - x0i - 3) * perPixel;
+                row[x1i - 1] += area * (1.0f - beforeLast - lastArea);
+            }
+
+            row[x1i] += area * lastArea;
+        }
+
+        x = nextX;
+    }
+}
+
+void PixelRaster::fillPolygon (const juce::Image::BitmapData& pixels, const juce::Point<float>* points, int numPoints,
+                               const RadialGradientTable& gradient)
+{
+    if (! fits (pixels) || numPoints < 3)
+        return;
+
+    for (int i = 0; i < numPoints; ++i)
+        if (! isFinite (points[i]) || std::abs (points[i].x) > 1.0e7f || std::abs (points[i].y) > 1.0e7f)
+            return;
+
+    const float right = (float) width;
+    float minY = (float) height, maxY = 0.0f;
+
+    // An edge's stretch left of the image still counts for every pixel of its rows, as an
+    // edge along the left side would; a stretch right of the image counts for none.
+    auto addPiece = [&] (juce::Point<float> a, juce::Point<float> b)
+    {
+        const float middle = 0.5f * (a.x + b.x);
+
+        if (middle > right)
+            return;
+
+        a.x = middle < 0.0f ? 0.0f : juce::jlimit (0.0f, right, a.x);
+        b.x = middle < 0.0f ? 0.0f : juce::jlimit (0.0f, right, b.x);
+        minY = std::min ({ minY, a.y, b.y });
+        maxY = std::max ({ maxY, a.y, b.y });
+        accumulateEdge (a, b);
+    };
+
+    for (int i = 0; i < numPoints; ++i)
+    {
+        const auto from = points[i], to = points[(i + 1) % numPoints];
+
+        // Cut where the edge crosses either side, so that each piece lies on one side.
+        float cuts[2];
+        int numCuts = 0;
+
+        for (const float side : { 0.0f, right })
+            if ((from.x - side) * (to.x - side) < 0.0f)
+                cuts[numCuts++] = (side - from.x) / (to.x - from.x);
+
+        if (numCuts == 2 && cuts[0] > cuts[1])
+            std::swap (cuts[0], cuts[1]);
+
+        auto previous = from;
+
+        for (int cut = 0; cut < numCuts; ++cut)
+        {
+            const auto point = from + (to - from) * cuts[cut];
+            addPiece (previous, point);
+            previous = point;
+        }
+
+        addPiece (previous, to);
+    }
+
+    if (minY > maxY)
+        return;
+
+    const auto stride = (size_t) width + 2;
+    const int firstRow = juce::jlimit (0, height, floorToInt (juce::jlimit (-1.0f, (float) height, minY)));
+    const int endRow = juce::jlimit (0, height, -floorToInt (-juce::jlimit (-1.0f, (float) height, maxY)));
+    const auto fullColour = [&gradient] (int x, int y) { return gradient.colourAt (x, y); };
+
+    forPixelType (pixels, [&] (auto pixelType)
+    {
+        using PixelType = decltype (pixelType);
+
+        for (int y = firstRow; y < endRow; ++y)
+        {
+            // Past the last edge of a row the running sum is back to zero.
+            auto& extent = rowExtents[(size_t) y];
+            float* row = areas.data() + (size_t) y * stride;
+            auto* line = &pixelAt<PixelType> (pixels, 0, y);
+            float sum = 0.0f;
+
+            const int end = std::min (extent.getEnd(), width);
+
+            for (int x = extent.getStart(); x < end; ++x)
+            {
+                sum += row[x];
+                row[x] = 0.0f;
+                const auto amount = level (std::abs (sum));
+
+                if (amount == 255)
+                    line[x].blend (fullColour (x, y));
+                else if (amount != 0)
+                    line[x].blend (fullColour (x, y), amount);
+            }
+
+            for (int x = std::max (end, extent.getStart()); x < extent.getEnd(); ++x)
+                row[x] = 0.0f;
+
+            extent = {};
+        }
+    });
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+// A radial gradient between two colours as JUCE's software renderer draws one: a table of
+// premultiplied colours along the radius (three entries a pixel, at most 256), read at each
+// pixel's top-left corner, the outer colour beyond the radius.
+class RadialGradientTable
+{
+public:
+    // Centre and radius in pixels of the image that the gradient fills.
+    void set (juce::Colour inner, juce::Colour outer, juce::Point<float> centre, float radius) noexcept;
+
+    juce::PixelARGB colourAt (int x, int y) const noexcept
+    {
+        const float dx = (float) x - centreX, dy = (float) y - centreY;
+        const float distanceSquared = dx * dx + dy * dy;
+        return table[distanceSquared >= maxDistanceSquared ? lastEntry : (int) (std::sqrt (distanceSquared) * entriesPerPixel + 0.5f)];
+    }
+
+private:
+    juce::PixelARGB table[256];
+    int lastEntry = 0;
+    float centreX = 0.0f, centreY = 0.0f, maxDistanceSquared = 1.0f, entriesPerPixel = 0.0f;
+};
+
+// One width of a stroke and the colour it is blended in.
+struct StrokeBand
+{
+    float thickness;
+    juce::Colour colour;
+};
+
+// Anti-aliased shapes drawn straight into the pixels of an RGB or ARGB image, for views that
+// draw many thin translucent strokes every tick: JUCE 7's renderer builds and sorts an edge
+// table for every stroke, which costs far more than the pixels that the stroke covers.
+//
+// Every pixel takes the part of its area that the shape covers, 0 to 255, and is blended
+// once per shape with JUCE's own pixel blending, however many parts of the shape overlap it:
+// a polyline is one outline, as juce::PathStrokeType strokes it. Its joints are not rounded
+// but continue each segment a little past the joint, which leaves no seam or notch and
+// differs from a curved joint only by a few pixels at the tip of a sharp turn. A stroke can be drawn in up to four widths at once, in order, each in its
+// own colour (a glow under a line); the widths share the work of finding the pixels. Pixel
+// (x, y) spans x to x + 1 and y to y + 1. Shapes are clipped to the image, and nothing
+// outside it is read or written.
+class PixelRaster
+{
+public:
+    static constexpr int maxBands = 4;
+
+    // Sizes the buffers for images of this many pixels. Allocates only when the size changes;
+    // drawing works in the buffers kept here.
+    void setSize (int width, int height);
+
+    int getWidth() const noexcept { return width; }
+    int getHeight() const noexcept { return height; }
+
+    // Joined straight segments through the points; an open polyline ends square (butt) at
+    // its first and last point.
+    void strokePolyline (const juce::Image::BitmapData& pixels, const juce::Point<float>* points, int numPoints,
+                         bool closed, std::initializer_list<StrokeBand> bands);
+
+    // One straight segment with butt ends.
+    void strokeLine (const juce::Image::BitmapData& pixels, juce::Point<float> start, juce::Point<float> end,
+                     std::initializer_list<StrokeBand> bands);
+
+    // The outline of a circle, centred on its radius.
+    void strokeCircle (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, StrokeBand band);
+
+    void fillDisc (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, juce::Colour colour);
+    void fillDisc (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, const RadialGradientTable& gradient);
+
+    // The inside of a closed polygon by the non-zero winding rule, in a radial gradient.
+    void fillPolygon (const juce::Image::BitmapData& pixels, const juce::Point<float>* points, int numPoints,
+                      const RadialGradientTable& gradient);
+
+private:
+    bool fits (const juce::Image::BitmapData& pixels) const noexcept;
+    bool setBands (std::initializer_list<StrokeBand> bands) noexcept;
+    void coverPixel (int x, int y, float distance) noexcept;
+
+    // An extension below zero makes a butt end.
+    void coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept;
+    template <bool steep>
+    void coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept;
+    void blendStroke (const juce::Image::BitmapData& pixels) noexcept;
+    void accumulateEdge (juce::Point<float> from, juce::Point<float> to) noexcept;
+
+    template <typename ColourSource>
+    void fillDiscWith (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, const ColourSource& colourAt) noexcept;
+
+    int width = 0, height = 0;
+
+    // The stroke being drawn: each pixel's distance from it, notReached where it does not
+    // reach, and the list of pixels that it reaches (as y << 16 | x), room for every pixel
+    // and one more.
+    static constexpr float notReached = 1.0e30f;
+    std::vector<float> nearest;
+    std::vector<std::uint32_t> covered;
+    int numCovered = 0;
+    float halfWidths[maxBands] {};
+    juce::PixelARGB bandColours[maxBands] {};
+    int numBands = 0;
+    float reach = 0.0f;
+
+    // The polygon fill's signed areas, (width + 2) x height, zero between fills, and the
+    // stretch of each row that its edges have written to (first, one past the last).
+    std::vector<float> areas;
+    std::vector<juce::Range<int>> rowExtents;
+};
