@@ -144,12 +144,14 @@ forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcep
 {
     auto& current = nearest[(size_t) y * (size_t) width + (size_t) x];
 
-    // Listed the first time that the stroke reaches the pixel; written without a branch,
-    // since whether it does is as good as random. Where parts of one stroke overlap, the
-    // nearest part counts.
+    // Listed the first time that the stroke reaches the pixel, which a pixel at the reach or
+    // beyond does not (no band covers any of it); written without a branch, since whether
+    // it does is as good as random. Where parts of one stroke overlap, the nearest part
+    // counts.
+    const bool reaches = distance < reach;
     covered[(size_t) numCovered] = (std::uint32_t) y << 16 | (std::uint32_t) x;
-    numCovered += current == notReached ? 1 : 0;
-    current = std::min (current, distance);
+    numCovered += reaches && current == notReached ? 1 : 0;
+    current = reaches ? std::min (current, distance) : current;
 }
 
 // The segment is walked along its major axis one line of pixels at a time, over the pixels
