@@ -86,11 +86,10 @@ void PixelRaster::setSize (int newWidth, int newHeight)
     width = newWidth;
     height = newHeight;
     const auto numPixels = (size_t) width * (size_t) height;
-    nearest.assign (numPixels, notReached);
     covered.assign (numPixels + 1, 0);
     numCovered = 0;
     drawnArea = {};
-    areas.assign ((size_t) (width + 2) * (size_t) height, 0.0f);
+    scratch.assign ((size_t) (width + 2) * (size_t) height, 0.0f);
     rowExtents.assign ((size_t) height, {});
 }
 
@@ -142,16 +141,16 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
 
 forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcept
 {
-    auto& current = nearest[(size_t) y * (size_t) width + (size_t) x];
+    auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
 
     // Listed the first time that the stroke reaches the pixel, which a pixel at the reach or
     // beyond does not (no band covers any of it); written without a branch, since whether
     // it does is as good as random. Where parts of one stroke overlap, the nearest part
     // counts.
-    const bool reaches = distance < reach;
+    const float nearer = reach - distance;
     covered[(size_t) numCovered] = (std::uint32_t) y << 16 | (std::uint32_t) x;
-    numCovered += reaches && current == notReached ? 1 : 0;
-    current = reaches ? std::min (current, distance) : current;
+    numCovered += nearer > 0.0f && closeness == 0.0f ? 1 : 0;
+    closeness = std::max (closeness, nearer);
 }
 
 // The segment is walked along its major axis one line of pixels at a time, over the pixels
@@ -249,14 +248,15 @@ void PixelRaster::blendStroke (const juce::Image::BitmapData& pixels) noexcept
         {
             const auto packed = covered[(size_t) i];
             const int x = (int) (packed & 0xffffu), y = (int) (packed >> 16);
-            auto& distance = nearest[(size_t) y * (size_t) width + (size_t) x];
+            auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
+            const float distance = reach - closeness;
             auto& pixel = pixelAt<PixelType> (pixels, x, y);
 
             for (int band = 0; band < numBands; ++band)
                 if (const auto amount = level (bandCoverage (distance, halfWidths[band])); amount != 0)
                     pixel.blend (bandColours[band], amount);
 
-            distance = notReached;
+            closeness = 0.0f;
         }
     });
 
@@ -455,7 +455,7 @@ void PixelRaster::accumulateEdge (juce::Point<float> from, juce::Point<float> to
 
     for (int y = firstRow; y < endRow; ++y)
     {
-        float* row = areas.data() + (size_t) y * stride;
+        float* row = scratch.data() + (size_t) y * stride;
         const float rowHeight = std::min ((float) y + 1.0f, to.y) - std::max ((float) y, from.y);
         const float nextX = juce::jlimit (0.0f, (float) width, x + slope * rowHeight);
         const float area = rowHeight * direction;
@@ -576,7 +576,7 @@ void PixelRaster::fillPolygon (const juce::Image::BitmapData& pixels, const juce
         {
             // Past the last edge of a row the running sum is back to zero.
             auto& extent = rowExtents[(size_t) y];
-            float* row = areas.data() + (size_t) y * stride;
+            float* row = scratch.data() + (size_t) y * stride;
             auto* line = &pixelAt<PixelType> (pixels, 0, y);
             float sum = 0.0f;
 

@@ -135,11 +135,12 @@ private:
     int width = 0, height = 0;
     juce::Rectangle<int> drawnArea;
 
-    // The stroke being drawn: each pixel's distance from it, notReached where it does not
-    // reach, and the list of pixels that it reaches (as y << 16 | x), room for every pixel
-    // and one more.
-    static constexpr float notReached = 1.0e30f;
-    std::vector<float> nearest;
+    // One buffer of (width + 2) x height values, all zero between shapes, serves both kinds
+    // of shape. A stroke keeps in it how much nearer than its reach each pixel lies (zero
+    // where it does not reach), with the list of pixels that it reaches (as y << 16 | x),
+    // room for every pixel and one more. A polygon fill keeps its signed areas there, with
+    // the stretch of each row that its edges have written to (first, one past the last).
+    std::vector<float> scratch;
     std::vector<std::uint32_t> covered;
     int numCovered = 0;
     float halfWidths[maxBands] {};
@@ -147,8 +148,5 @@ private:
     int numBands = 0;
     float reach = 0.0f;
 
-    // The polygon fill's signed areas, (width + 2) x height, zero between fills, and the
-    // stretch of each row that its edges have written to (first, one past the last).
-    std::vector<float> areas;
     std::vector<juce::Range<int>> rowExtents;
 };
