@@ -149,7 +149,7 @@ forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcep
     // counts.
     const float nearer = reach - distance;
     covered[(size_t) numCovered] = (std::uint32_t) y << 16 | (std::uint32_t) x;
-    numCovered += nearer > 0.0f && closeness == 0.0f ? 1 : 0;
+    numCovered += (int) (nearer > 0.0f) & (int) (closeness == 0.0f);
     closeness = std::max (closeness, nearer);
 }
 
