@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void RadialGradientTable::set (juce::Colour inner, juce::Colour outer, juce::Point<float> centre, float radius) noexcept
 {
@@ -85,10 +86,10 @@ void PixelRaster::setSize (int newWidth, int newHeight)
     width = newWidth;
     height = newHeight;
     const auto numPixels = (size_t) width * (size_t) height;
-    nearest.assign (numPixels, notReached);
     covered.assign (numPixels + 1, 0);
     numCovered = 0;
-    areas.assign ((size_t) (width + 2) * (size_t) height, 0.0f);
+    drawnArea = {};
+    scratch.assign ((size_t) (width + 2) * (size_t) height, 0.0f);
     rowExtents.assign ((size_t) height, {});
 }
 
@@ -97,6 +98,25 @@ bool PixelRaster::fits (const juce::Image::BitmapData& pixels) const noexcept
     jassert (pixels.width == width && pixels.height == height);
     return pixels.width == width && pixels.height == height && width > 0 && height > 0
         && (pixels.pixelFormat == juce::Image::RGB || pixels.pixelFormat == juce::Image::ARGB);
+}
+
+juce::Rectangle<int> PixelRaster::takeDrawnArea() noexcept
+{
+    return std::exchange (drawnArea, {});
+}
+
+// A pixel counts when any part of it lies within the bounds, and one more on each side
+// guards against rounding.
+void PixelRaster::markDrawn (juce::Rectangle<float> bounds) noexcept
+{
+    const juce::Rectangle<int> image (width, height);
+    const bool finite = std::isfinite (bounds.getX()) && std::isfinite (bounds.getY())
+                     && std::isfinite (bounds.getRight()) && std::isfinite (bounds.getBottom());
+    const auto clamped = bounds.getIntersection ({ -2.0f, -2.0f, (float) width + 4.0f, (float) height + 4.0f });
+    const auto area = finite ? clamped.getSmallestIntegerContainer().expanded (1).getIntersection (image) : image;
+
+    if (! area.isEmpty())
+        drawnArea = drawnArea.isEmpty() ? area : drawnArea.getUnion (area);
 }
 
 bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
@@ -121,14 +141,16 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
 
 forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcept
 {
-    auto& current = nearest[(size_t) y * (size_t) width + (size_t) x];
+    auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
 
-    // Listed the first time that the stroke reaches the pixel; written without a branch,
-    // since whether it does is as good as random. Where parts of one stroke overlap, the
-    // nearest part counts.
+    // Listed the first time that the stroke reaches the pixel, which a pixel at the reach or
+    // beyond does not (no band covers any of it); written without a branch, since whether
+    // it does is as good as random. Where parts of one stroke overlap, the nearest part
+    // counts.
+    const float nearer = reach - distance;
     covered[(size_t) numCovered] = (std::uint32_t) y << 16 | (std::uint32_t) x;
-    numCovered += current == notReached ? 1 : 0;
-    current = std::min (current, distance);
+    numCovered += (int) (nearer > 0.0f) & (int) (closeness == 0.0f);
+    closeness = std::max (closeness, nearer);
 }
 
 // The segment is walked along its major axis one line of pixels at a time, over the pixels
@@ -226,14 +248,15 @@ void PixelRaster::blendStroke (const juce::Image::BitmapData& pixels) noexcept
         {
             const auto packed = covered[(size_t) i];
             const int x = (int) (packed & 0xffffu), y = (int) (packed >> 16);
-            auto& distance = nearest[(size_t) y * (size_t) width + (size_t) x];
+            auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
+            const float distance = reach - closeness;
             auto& pixel = pixelAt<PixelType> (pixels, x, y);
 
             for (int band = 0; band < numBands; ++band)
                 if (const auto amount = level (bandCoverage (distance, halfWidths[band])); amount != 0)
                     pixel.blend (bandColours[band], amount);
 
-            distance = notReached;
+            closeness = 0.0f;
         }
     });
 
@@ -266,6 +289,11 @@ void PixelRaster::strokePolyline (const juce::Image::BitmapData& pixels, const j
         return 0.5f + widest * std::min (1.0f, 2.0f * halfTurnTangent);
     };
 
+    // Every pixel reached lies within the reach of a point, or of an end continued by at
+    // most the widest half width and half a pixel.
+    auto bounds = juce::Rectangle<float>::findAreaContainingPoints (points, numPoints);
+    markDrawn (bounds.expanded (2.0f * reach + 1.0f));
+
     float startExtension = extensionAt (0);
 
     for (int i = 0; i < numSegments; ++i)
@@ -297,6 +325,7 @@ void PixelRaster::strokeCircle (const juce::Image::BitmapData& pixels, juce::Poi
 
     radius = std::abs (radius);
     const float outerReach = radius + reach, innerReach = radius - reach;
+    markDrawn ({ centre.x - outerReach, centre.y - outerReach, 2.0f * outerReach, 2.0f * outerReach });
     const auto rows = pixelsBetween (centre.y - outerReach, centre.y + outerReach, height);
 
     auto coverSpan = [&] (int y, float dy, float left, float right)
@@ -343,6 +372,7 @@ void PixelRaster::fillDiscWith (const juce::Image::BitmapData& pixels, juce::Poi
         return;
 
     const float outerReach = radius + 0.5f;
+    markDrawn ({ centre.x - outerReach, centre.y - outerReach, 2.0f * outerReach, 2.0f * outerReach });
     const auto rows = pixelsBetween (centre.y - outerReach, centre.y + outerReach, height);
     const auto columns = pixelsBetween (centre.x - outerReach, centre.x + outerReach, width);
 
@@ -425,7 +455,7 @@ void PixelRaster::accumulateEdge (juce::Point<float> from, juce::Point<float> to
 
     for (int y = firstRow; y < endRow; ++y)
     {
-        float* row = areas.data() + (size_t) y * stride;
+        float* row = scratch.data() + (size_t) y * stride;
         const float rowHeight = std::min ((float) y + 1.0f, to.y) - std::max ((float) y, from.y);
         const float nextX = juce::jlimit (0.0f, (float) width, x + slope * rowHeight);
         const float area = rowHeight * direction;
@@ -483,6 +513,8 @@ void PixelRaster::fillPolygon (const juce::Image::BitmapData& pixels, const juce
         if (! isFinite (points[i]) || std::abs (points[i].x) > 1.0e7f || std::abs (points[i].y) > 1.0e7f)
             return;
 
+    markDrawn (juce::Rectangle<float>::findAreaContainingPoints (points, numPoints));
+
     const float right = (float) width;
     float minY = (float) height, maxY = 0.0f;
 
@@ -535,7 +567,6 @@ void PixelRaster::fillPolygon (const juce::Image::BitmapData& pixels, const juce
     const auto stride = (size_t) width + 2;
     const int firstRow = juce::jlimit (0, height, floorToInt (juce::jlimit (-1.0f, (float) height, minY)));
     const int endRow = juce::jlimit (0, height, -floorToInt (-juce::jlimit (-1.0f, (float) height, maxY)));
-    const auto fullColour = [&gradient] (int x, int y) { return gradient.colourAt (x, y); };
 
     forPixelType (pixels, [&] (auto pixelType)
     {
@@ -545,7 +576,7 @@ void PixelRaster::fillPolygon (const juce::Image::BitmapData& pixels, const juce
         {
             // Past the last edge of a row the running sum is back to zero.
             auto& extent = rowExtents[(size_t) y];
-            float* row = areas.data() + (size_t) y * stride;
+            float* row = scratch.data() + (size_t) y * stride;
             auto* line = &pixelAt<PixelType> (pixels, 0, y);
             float sum = 0.0f;
 
@@ -558,9 +589,18 @@ void PixelRaster::fillPolygon (const juce::Image::BitmapData& pixels, const juce
                 const auto amount = level (std::abs (sum));
 
                 if (amount == 255)
-                    line[x].blend (fullColour (x, y));
+                {
+                    // Up to the next edge the sum stays as it is: a run of pixels fully inside.
+                    int runEnd = x + 1;
+
+                    while (runEnd < end && row[runEnd] == 0.0f)
+                        ++runEnd;
+
+                    gradient.blendSpan (line, x, runEnd, y);
+                    x = runEnd - 1;
+                }
                 else if (amount != 0)
-                    line[x].blend (fullColour (x, y), amount);
+                    line[x].blend (gradient.colourAt (x, y), amount);
             }
 
             for (int x = std::max (end, extent.getStart()); x < extent.getEnd(); ++x)

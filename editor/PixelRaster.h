@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -19,10 +21,41 @@ public:
     {
         const float dx = (float) x - centreX, dy = (float) y - centreY;
         const float distanceSquared = dx * dx + dy * dy;
-        return table[distanceSquared >= maxDistanceSquared ? lastEntry : (int) (std::sqrt (distanceSquared) * entriesPerPixel + 0.5f)];
+        return table[entryAt (distanceSquared)];
+    }
+
+    // Blends the gradient whole over pixels start to end - 1 of row y. The entries are found
+    // a batch at a time, in a loop that the compiler can run on several pixels at once.
+    template <typename PixelType>
+    void blendSpan (PixelType* line, int start, int end, int y) const noexcept
+    {
+        constexpr int batchSize = 64;
+        int entries[batchSize];
+        const float dy = (float) y - centreY;
+        const float dySquared = dy * dy;
+
+        for (int batchStart = start; batchStart < end; batchStart += batchSize)
+        {
+            const int count = std::min (batchSize, end - batchStart);
+            const float firstDx = (float) batchStart - centreX;
+
+            for (int i = 0; i < count; ++i)
+            {
+                const float dx = firstDx + (float) i;
+                entries[i] = entryAt (dx * dx + dySquared);
+            }
+
+            for (int i = 0; i < count; ++i)
+                line[batchStart + i].blend (table[entries[i]]);
+        }
     }
 
 private:
+    int entryAt (float distanceSquared) const noexcept
+    {
+        return distanceSquared >= maxDistanceSquared ? lastEntry : (int) (std::sqrt (distanceSquared) * entriesPerPixel + 0.5f);
+    }
+
     juce::PixelARGB table[256];
     int lastEntry = 0;
     float centreX = 0.0f, centreY = 0.0f, maxDistanceSquared = 1.0f, entriesPerPixel = 0.0f;
@@ -59,6 +92,11 @@ public:
     int getWidth() const noexcept { return width; }
     int getHeight() const noexcept { return height; }
 
+    // The part of the image that the shapes drawn since the last call may have changed (a
+    // bounding box, clipped to the image), then forgets it: what a frame must restore before
+    // it is drawn again.
+    juce::Rectangle<int> takeDrawnArea() noexcept;
+
     // Joined straight segments through the points; an open polyline ends square (butt) at
     // its first and last point.
     void strokePolyline (const juce::Image::BitmapData& pixels, const juce::Point<float>* points, int numPoints,
@@ -80,6 +118,7 @@ public:
 
 private:
     bool fits (const juce::Image::BitmapData& pixels) const noexcept;
+    void markDrawn (juce::Rectangle<float> bounds) noexcept;
     bool setBands (std::initializer_list<StrokeBand> bands) noexcept;
     void coverPixel (int x, int y, float distance) noexcept;
 
@@ -94,12 +133,14 @@ private:
     void fillDiscWith (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, const ColourSource& colourAt) noexcept;
 
     int width = 0, height = 0;
+    juce::Rectangle<int> drawnArea;
 
-    // The stroke being drawn: each pixel's distance from it, notReached where it does not
-    // reach, and the list of pixels that it reaches (as y << 16 | x), room for every pixel
-    // and one more.
-    static constexpr float notReached = 1.0e30f;
-    std::vector<float> nearest;
+    // One buffer of (width + 2) x height values, all zero between shapes, serves both kinds
+    // of shape. A stroke keeps in it how much nearer than its reach each pixel lies (zero
+    // where it does not reach), with the list of pixels that it reaches (as y << 16 | x),
+    // room for every pixel and one more. A polygon fill keeps its signed areas there, with
+    // the stretch of each row that its edges have written to (first, one past the last).
+    std::vector<float> scratch;
     std::vector<std::uint32_t> covered;
     int numCovered = 0;
     float halfWidths[maxBands] {};
@@ -107,8 +148,5 @@ private:
     int numBands = 0;
     float reach = 0.0f;
 
-    // The polygon fill's signed areas, (width + 2) x height, zero between fills, and the
-    // stretch of each row that its edges have written to (first, one past the last).
-    std::vector<float> areas;
     std::vector<juce::Range<int>> rowExtents;
 };

@@ -46,14 +46,19 @@ bool ScopeCanvas::prepare (int width, int height, float newScale, int layer)
     return true;
 }
 
-void ScopeCanvas::copyLayer()
+void ScopeCanvas::copyLayer (juce::Rectangle<int> area)
 {
+    area = area.getIntersection (frame.getBounds());
+
+    if (area.isEmpty())
+        return;
+
     const juce::Image::BitmapData from (base, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (frame, juce::Image::BitmapData::writeOnly);
-    const auto rowBytes = (size_t) from.width * (size_t) from.pixelStride;
+    const auto rowBytes = (size_t) area.getWidth() * (size_t) from.pixelStride;
 
-    for (int y = 0; y < from.height; ++y)
-        std::memcpy (to.getLinePointer (y), from.getLinePointer (y), rowBytes);
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        std::memcpy (to.getPixelPointer (area.getX(), y), from.getPixelPointer (area.getX(), y), rowBytes);
 }
 
 void ScopeCanvas::drawTo (juce::Graphics& g) const

@@ -14,14 +14,15 @@ void drawCached (juce::Graphics& g, const juce::Image& image, float scale);
 // The frame that the RINGS and WAVES views draw into: an image of the whole display at its
 // device pixel size, whose pixels the views write through the raster, then drawn onto the
 // display in one go. Under the view lies a layer that changes only with the size (the
-// background, the guide circles), kept in an image of its own and copied into the frame at
-// the start of every tick. Images and buffers are made when the size changes, never per tick.
+// background, the guide circles), kept in an image of its own; at the start of every tick the
+// part of it that the last tick drew over is copied back into the frame. Images and buffers
+// are made when the size changes, never per tick.
 class ScopeCanvas
 {
 public:
     // Readies the frame for a view of the given size in component pixels: paints the fixed
     // layer when the size, the scale or the layer differs from the last frame's (paintLayer
-    // gets a context in the display's own coordinates), then copies it into the frame.
+    // gets a context in the display's own coordinates), then restores the frame from it.
     // False when the size leaves no pixels to draw.
     template <typename PaintLayer>
     bool begin (int width, int height, float pixelScale, int layer, PaintLayer&& paintLayer)
@@ -35,9 +36,14 @@ public:
             layerGraphics.addTransform (juce::AffineTransform::scale (pixelScale));
             paintLayer (layerGraphics);
             layerIsStale = false;
+            raster.takeDrawnArea();
+            copyLayer (frame.getBounds());
+        }
+        else
+        {
+            copyLayer (raster.takeDrawnArea());
         }
 
-        copyLayer();
         return true;
     }
 
@@ -50,7 +56,7 @@ public:
 
 private:
     bool prepare (int width, int height, float pixelScale, int layer);
-    void copyLayer();
+    void copyLayer (juce::Rectangle<int> area);
 
     juce::Image base;
     int layerWidth = -1, layerHeight = -1, layerId = -1;
