@@ -121,7 +121,9 @@ void PixelRaster::markDrawn (juce::Rectangle<float> bounds) noexcept
 
 bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
 {
-    numBands = 0;
+    float halfWidths[maxBands] {};
+    juce::PixelARGB colours[maxBands] {};
+    int numBands = 0;
     reach = 0.0f;
 
     for (const auto& band : bands)
@@ -131,12 +133,33 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
 
         const float halfWidth = std::isfinite (band.thickness) ? std::max (0.0f, 0.5f * band.thickness) : 0.0f;
         halfWidths[numBands] = halfWidth;
-        bandColours[numBands] = band.colour.getPixelARGB();
+        colours[numBands] = band.colour.getPixelARGB();
         reach = std::max (reach, halfWidth + 0.5f);
         ++numBands;
     }
 
-    return reach > 0.5f;
+    if (reach <= 0.5f)
+        return false;
+
+    // The bands are laid over each other once per step of distance rather than once per
+    // pixel: premultiplied blending composes, so a pixel takes them all in one blend. With
+    // one band, an entry is that band's colour scaled exactly as JUCE scales it by a
+    // coverage. Each step stands for the distance at its middle, within 1/256 of a pixel.
+    entriesPerPixel = std::min (128.0f, (float) (maxStrokeEntries - 1) / reach);
+    const int numEntries = std::min (maxStrokeEntries, (int) (reach * entriesPerPixel) + 1);
+
+    for (int entry = 0; entry < numEntries; ++entry)
+    {
+        const float distance = std::max (0.0f, reach - ((float) entry + 0.5f) / entriesPerPixel);
+        juce::PixelARGB combined (0, 0, 0, 0);
+
+        for (int band = 0; band < numBands; ++band)
+            combined.blend (colours[band], level (bandCoverage (distance, halfWidths[band])));
+
+        strokeColours[entry] = combined;
+    }
+
+    return true;
 }
 
 forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcept
@@ -157,20 +180,21 @@ forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcep
 // that the widest band reaches; each takes its distance from the segment (its offset along
 // the minor axis times the cosine of the segment's angle). Near a butt end a line reaches
 // only partly past the end; the part that it misses moves its pixels away by as much, which
-// is exact for a thin stroke and cuts a thick one's end to the nearest line. An end that is
-// not butt reaches on by the given extension, continuing the segment, so that the next
-// segment of a polyline meets it without a seam or, at a sharp joint, a notch on the
-// outside of the turn.
-void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept
+// is exact for a thin stroke and cuts a thick one's end to the nearest line. A round end
+// reaches on by its extension, continuing the segment, so that the next segment meets it
+// without a seam or, at a sharp joint, a notch on the outside of the turn. At a joined end
+// the lines stop where the next segment's start: each line belongs to one of the two, and
+// takes its distance from that segment's line, as a mitred joint does.
+void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end, SegmentEnd startEnd, SegmentEnd endEnd) noexcept
 {
     if (std::abs (end.y - start.y) > std::abs (end.x - start.x))
-        coverSegment<true> (start, end, startExtension, endExtension);
+        coverSegment<true> (start, end, startEnd, endEnd);
     else
-        coverSegment<false> (start, end, startExtension, endExtension);
+        coverSegment<false> (start, end, startEnd, endEnd);
 }
 
 template <bool steep>
-void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept
+void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end, SegmentEnd startEnd, SegmentEnd endEnd) noexcept
 {
     float major0 = steep ? start.y : start.x, minor0 = steep ? start.x : start.y;
     float major1 = steep ? end.y : end.x, minor1 = steep ? end.x : end.y;
@@ -179,14 +203,16 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
     {
         std::swap (major0, major1);
         std::swap (minor0, minor1);
-        std::swap (startExtension, endExtension);
+        std::swap (startEnd, endEnd);
     }
 
     const float majorLength = major1 - major0, minorLength = minor1 - minor0;
     const float length = std::sqrt (majorLength * majorLength + minorLength * minorLength);
-    const bool butt0 = startExtension < 0.0f, butt1 = endExtension < 0.0f;
+    const bool butt0 = startEnd.kind == SegmentEnd::butt, butt1 = endEnd.kind == SegmentEnd::butt;
+    const bool round0 = startEnd.kind == SegmentEnd::round, round1 = endEnd.kind == SegmentEnd::round;
+    const bool joined0 = startEnd.kind == SegmentEnd::joined, joined1 = endEnd.kind == SegmentEnd::joined;
 
-    if (length < 1.0e-6f && butt0 && butt1)
+    if (length < 1.0e-6f && ! (round0 || round1))
         return;
 
     const float unitMajor = length < 1.0e-6f ? 1.0f : majorLength / length;
@@ -195,21 +221,46 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
     const float minorReach = reach * std::sqrt (1.0f + slope * slope);
 
     // A butt end's partly covered pixels lie within half a pixel of it, measured along the
-    // segment, which is at most 0.71 pixels along the major axis.
-    const float edge0 = major0 - (butt0 ? 0.75f : startExtension);
-    const float edge1 = major1 + (butt1 ? 0.75f : endExtension);
+    // segment, which is at most 0.71 pixels along the major axis. A joined end's lines are
+    // those whose centres lie on its side of the joint.
     const int majorSize = steep ? height : width, minorSize = steep ? width : height;
-    const auto lines = pixelsBetween (edge0, edge1, majorSize);
+    const float limit = (float) majorSize + 2.0f;
+    const int firstLine = -floorToInt (-(juce::jlimit (-2.0f, limit, major0 - (butt0 ? 0.75f : round0 ? startEnd.extension : 0.0f)) - 0.5f));
+    const float last = juce::jlimit (-2.0f, limit, major1 + (butt1 ? 0.75f : round1 ? endEnd.extension : 0.0f)) - 0.5f;
+    const int endLine = joined1 ? -floorToInt (-last) : floorToInt (last) + 1;
 
-    for (int line = lines.getStart(); line < lines.getEnd(); ++line)
+    // Lines whose pixels all lie at least half a pixel inside both ends, along the segment,
+    // take their distances straight from the line through it.
+    const float alongSpread = minorReach * std::abs (unitMinor);
+    const float cleanFrom = joined0 ? -1.0e30f : (0.5f + alongSpread) * unitMajor;
+    const float cleanTo = joined1 ? 1.0e30f : (length - 0.5f - alongSpread) * unitMajor;
+
+    for (int line = std::max (0, firstLine); line < std::min (majorSize, endLine); ++line)
     {
         const float lineCentre = (float) line + 0.5f;
+        const float offsetMajor = lineCentre - major0;
         const float middle = minor0 + slope * (juce::jlimit (major0, major1, lineCentre) - major0);
         const auto across = pixelsBetween (middle - minorReach, middle + minorReach, minorSize);
-        const float offsetMajor = lineCentre - major0;
         const float offsetMinor = (float) across.getStart() + 0.5f - minor0;
-        float along = offsetMajor * unitMajor + offsetMinor * unitMinor;
         float sideways = offsetMajor * unitMinor - offsetMinor * unitMajor;
+
+        auto cover = [this, line] (int pixel, float distance)
+        {
+            if constexpr (steep)
+                coverPixel (pixel, line, distance);
+            else
+                coverPixel (line, pixel, distance);
+        };
+
+        if (offsetMajor >= cleanFrom && offsetMajor <= cleanTo)
+        {
+            for (int pixel = across.getStart(); pixel < across.getEnd(); ++pixel, sideways -= unitMajor)
+                cover (pixel, std::abs (sideways));
+
+            continue;
+        }
+
+        float along = offsetMajor * unitMajor + offsetMinor * unitMinor;
 
         for (int pixel = across.getStart(); pixel < across.getEnd(); ++pixel, along += unitMinor, sideways -= unitMajor)
         {
@@ -220,20 +271,15 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
 
             if (butt0)
                 missing = 0.5f - along;
-            else
+            else if (round0)
                 beyond = std::min (along, 0.0f);
 
             if (butt1)
                 missing = std::max (missing, along - length + 0.5f);
-            else
+            else if (round1)
                 beyond += std::max (along - length, 0.0f);
 
-            const float distance = std::sqrt (beyond * beyond + sideways * sideways) + juce::jlimit (0.0f, 1.0f, missing);
-
-            if constexpr (steep)
-                coverPixel (pixel, line, distance);
-            else
-                coverPixel (line, pixel, distance);
+            cover (pixel, std::sqrt (beyond * beyond + sideways * sideways) + juce::jlimit (0.0f, 1.0f, missing));
         }
     }
 }
@@ -249,18 +295,40 @@ void PixelRaster::blendStroke (const juce::Image::BitmapData& pixels) noexcept
             const auto packed = covered[(size_t) i];
             const int x = (int) (packed & 0xffffu), y = (int) (packed >> 16);
             auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
-            const float distance = reach - closeness;
-            auto& pixel = pixelAt<PixelType> (pixels, x, y);
-
-            for (int band = 0; band < numBands; ++band)
-                if (const auto amount = level (bandCoverage (distance, halfWidths[band])); amount != 0)
-                    pixel.blend (bandColours[band], amount);
-
+            pixelAt<PixelType> (pixels, x, y).blend (strokeColours[(int) (closeness * entriesPerPixel)]);
             closeness = 0.0f;
         }
     });
 
     numCovered = 0;
+}
+
+PixelRaster::SegmentEnd PixelRaster::endAt (const juce::Point<float>* points, int numPoints, int vertex, bool closed) const noexcept
+{
+    if (! closed && (vertex == 0 || vertex == numPoints - 1))
+        return { SegmentEnd::butt };
+
+    const auto before = points[vertex] - points[(vertex + numPoints - 1) % numPoints];
+    const auto after = points[(vertex + 1) % numPoints] - points[vertex];
+    const float lengths = std::sqrt (before.getDistanceSquaredFromOrigin() * after.getDistanceSquaredFromOrigin());
+    const float cosine = lengths > 1.0e-12f ? (before.x * after.x + before.y * after.y) / lengths : -1.0f;
+    const float sine = lengths > 1.0e-12f ? std::abs (before.x * after.y - before.y * after.x) / lengths : 1.0f;
+
+    // Two segments walked along the same axis in the same direction can share their lines
+    // of pixels out between them where the turn is gentle enough that no pixel's distance
+    // moves by more than a tenth of a pixel for it.
+    const bool steepBefore = std::abs (before.y) > std::abs (before.x), steepAfter = std::abs (after.y) > std::abs (after.x);
+    const bool sameWay = steepBefore ? (before.y > 0.0f) == (after.y > 0.0f) : (before.x > 0.0f) == (after.x > 0.0f);
+
+    if (steepBefore == steepAfter && sameWay && cosine > 0.0f && sine * reach <= 0.1f)
+        return { SegmentEnd::joined };
+
+    // Elsewhere a segment's rounded end is walked past the joint: half a pixel where the
+    // polyline runs straight on (the next segment covers the rest), the whole rounding where
+    // it turns a right angle or more; the outside of a turn by an angle a reaches
+    // sin (a) <= 2 tan (a / 2) times the half width past the joint.
+    const float halfTurnTangent = cosine <= 0.0f ? 1.0f : std::sqrt ((1.0f - cosine) / (1.0f + cosine));
+    return { SegmentEnd::round, 0.5f + (reach - 0.5f) * std::min (1.0f, 2.0f * halfTurnTangent) };
 }
 
 void PixelRaster::strokePolyline (const juce::Image::BitmapData& pixels, const juce::Point<float>* points, int numPoints,
@@ -270,42 +338,24 @@ void PixelRaster::strokePolyline (const juce::Image::BitmapData& pixels, const j
         return;
 
     const int numSegments = closed ? numPoints : numPoints - 1;
-    const float widest = reach - 0.5f;
-
-    // How far a segment's rounded end is walked past a joint: half a pixel where the
-    // polyline runs straight on (the next segment covers the rest), the whole rounding where
-    // it turns a right angle or more; the outside of a turn by an angle a reaches
-    // sin (a) <= 2 tan (a / 2) times the half width past the joint.
-    auto extensionAt = [&] (int vertex)
-    {
-        if (! closed && (vertex == 0 || vertex == numPoints - 1))
-            return -1.0f;
-
-        const auto before = points[vertex] - points[(vertex + numPoints - 1) % numPoints];
-        const auto after = points[(vertex + 1) % numPoints] - points[vertex];
-        const float lengths = std::sqrt (before.getDistanceSquaredFromOrigin() * after.getDistanceSquaredFromOrigin());
-        const float cosine = lengths > 1.0e-12f ? (before.x * after.x + before.y * after.y) / lengths : -1.0f;
-        const float halfTurnTangent = cosine <= 0.0f ? 1.0f : std::sqrt ((1.0f - cosine) / (1.0f + cosine));
-        return 0.5f + widest * std::min (1.0f, 2.0f * halfTurnTangent);
-    };
 
     // Every pixel reached lies within the reach of a point, or of an end continued by at
     // most the widest half width and half a pixel.
     auto bounds = juce::Rectangle<float>::findAreaContainingPoints (points, numPoints);
     markDrawn (bounds.expanded (2.0f * reach + 1.0f));
 
-    float startExtension = extensionAt (0);
+    auto startEnd = endAt (points, numPoints, 0, closed);
 
     for (int i = 0; i < numSegments; ++i)
     {
         const int next = (i + 1) % numPoints;
-        const float endExtension = extensionAt (next);
+        const auto endEnd = endAt (points, numPoints, next, closed);
         const auto start = points[i], end = points[next];
 
         if (isFinite (start) && isFinite (end))
-            coverSegment (start, end, startExtension, endExtension);
+            coverSegment (start, end, startEnd, endEnd);
 
-        startExtension = endExtension;
+        startEnd = endEnd;
     }
 
     blendStroke (pixels);

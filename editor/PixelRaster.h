@@ -122,10 +122,20 @@ private:
     bool setBands (std::initializer_list<StrokeBand> bands) noexcept;
     void coverPixel (int x, int y, float distance) noexcept;
 
-    // An extension below zero makes a butt end.
-    void coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept;
+    // How a segment ends: square at its point (an open polyline's ends); rounded and walked on
+    // past the point by the extension (a sharp joint); or joined, where a gentle joint hands
+    // the following lines of pixels to the next segment, which runs on along the same axis.
+    struct SegmentEnd
+    {
+        enum Kind { butt, round, joined };
+        Kind kind = butt;
+        float extension = 0.0f;
+    };
+
+    SegmentEnd endAt (const juce::Point<float>* points, int numPoints, int vertex, bool closed) const noexcept;
+    void coverSegment (juce::Point<float> start, juce::Point<float> end, SegmentEnd startEnd, SegmentEnd endEnd) noexcept;
     template <bool steep>
-    void coverSegment (juce::Point<float> start, juce::Point<float> end, float startExtension, float endExtension) noexcept;
+    void coverSegment (juce::Point<float> start, juce::Point<float> end, SegmentEnd startEnd, SegmentEnd endEnd) noexcept;
     void blendStroke (const juce::Image::BitmapData& pixels) noexcept;
     void accumulateEdge (juce::Point<float> from, juce::Point<float> to) noexcept;
 
@@ -143,9 +153,11 @@ private:
     std::vector<float> scratch;
     std::vector<std::uint32_t> covered;
     int numCovered = 0;
-    float halfWidths[maxBands] {};
-    juce::PixelARGB bandColours[maxBands] {};
-    int numBands = 0;
+    // The colour that a stroke blends over a pixel, all its bands together, by how much
+    // nearer than the reach the pixel lies, in steps of 1 / entriesPerPixel.
+    static constexpr int maxStrokeEntries = 2048;
+    juce::PixelARGB strokeColours[maxStrokeEntries] {};
+    float entriesPerPixel = 0.0f;
     float reach = 0.0f;
 
     std::vector<juce::Range<int>> rowExtents;
