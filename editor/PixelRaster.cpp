@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 void RadialGradientTable::set (juce::Colour inner, juce::Colour outer, juce::Point<float> centre, float radius) noexcept
@@ -17,11 +18,77 @@ void RadialGradientTable::set (juce::Colour inner, juce::Colour outer, juce::Poi
     }
 
     table[numEntries - 1] = last;
-    lastEntry = numEntries - 1;
+
+    for (int i = 0; i < numEntries; ++i)
+    {
+        juce::PixelRGB rgb;
+        rgb.set (juce::PixelARGB (255, table[i].getRed(), table[i].getGreen(), table[i].getBlue()));
+        std::memcpy (rgbTable[i], &rgb, sizeof (rgbTable[i]));
+        keptTable[i] = (std::uint16_t) (256 - table[i].getAlpha());
+    }
+
+    // A pixel at the radius or beyond reads the last entry: its distance is clamped to the
+    // radius, which rounds to the last entry.
     centreX = centre.x;
     centreY = centre.y;
     maxDistanceSquared = std::max (1.0e-12f, radius * radius);
-    entriesPerPixel = (float) lastEntry / std::sqrt (maxDistanceSquared);
+    entriesPerPixel = (float) (numEntries - 1) / std::sqrt (maxDistanceSquared);
+}
+
+void RadialGradientTable::findEntries (int* entries, int start, int count, int y) const noexcept
+{
+    const float dy = (float) y - centreY;
+    const float dySquared = dy * dy;
+    const float firstDx = (float) start - centreX;
+
+    for (int i = 0; i < count; ++i)
+    {
+        const float dx = firstDx + (float) i;
+        entries[i] = entryAt (dx * dx + dySquared);
+    }
+}
+
+void RadialGradientTable::blendSpan (juce::PixelARGB* line, int start, int end, int y) const noexcept
+{
+    int entries[batchSize];
+
+    for (int batchStart = start; batchStart < end; batchStart += batchSize)
+    {
+        const int count = std::min (batchSize, end - batchStart);
+        findEntries (entries, batchStart, count, y);
+
+        for (int i = 0; i < count; ++i)
+            line[batchStart + i].blend (table[entries[i]]);
+    }
+}
+
+// JUCE blends a premultiplied colour over an RGB pixel channel by channel as
+// min (255, colour + pixel * (256 - alpha) / 256), rounded down; laid out as bytes, a batch
+// of pixels blends in one loop that the compiler runs on many channels at once.
+void RadialGradientTable::blendSpan (juce::PixelRGB* line, int start, int end, int y) const noexcept
+{
+    static_assert (sizeof (juce::PixelRGB) == 3);
+    int entries[batchSize];
+    std::uint8_t colours[3 * batchSize];
+    std::uint16_t kept[3 * batchSize];
+
+    for (int batchStart = start; batchStart < end; batchStart += batchSize)
+    {
+        const int count = std::min (batchSize, end - batchStart);
+        findEntries (entries, batchStart, count, y);
+
+        for (int i = 0; i < count; ++i)
+        {
+            const int entry = entries[i];
+            std::memcpy (colours + 3 * i, rgbTable[entry], 3);
+            kept[3 * i] = kept[3 * i + 1] = kept[3 * i + 2] = keptTable[entry];
+        }
+
+        auto* channels = reinterpret_cast<std::uint8_t*> (line + batchStart);
+
+        for (int i = 0; i < 3 * count; ++i)
+            channels[i] = (std::uint8_t) std::min (255, colours[i] + ((channels[i] * kept[i]) >> 8));
+    }
 }
 
 namespace
@@ -162,19 +229,40 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
     return true;
 }
 
-forcedinline void PixelRaster::coverPixel (int x, int y, float distance) noexcept
+// Gathers the pixels that a stroke reaches into the raster's buffers while a shape is walked,
+// holding the count in a local that the compiler can keep in a register.
+class PixelRaster::Coverage
 {
-    auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
+public:
+    explicit Coverage (PixelRaster& r) noexcept
+        : raster (r), closenesses (r.scratch.data()), list (r.covered.data()), count (r.numCovered), stride ((size_t) r.width), reach (r.reach)
+    {
+    }
 
-    // Listed the first time that the stroke reaches the pixel, which a pixel at the reach or
-    // beyond does not (no band covers any of it); written without a branch, since whether
-    // it does is as good as random. Where parts of one stroke overlap, the nearest part
-    // counts.
-    const float nearer = reach - distance;
-    covered[(size_t) numCovered] = (std::uint32_t) y << 16 | (std::uint32_t) x;
-    numCovered += (int) (nearer > 0.0f) & (int) (closeness == 0.0f);
-    closeness = std::max (closeness, nearer);
-}
+    ~Coverage() { raster.numCovered = count; }
+
+    forcedinline void add (int x, int y, float distance) noexcept
+    {
+        auto& closeness = closenesses[(size_t) y * stride + (size_t) x];
+
+        // Listed the first time that the stroke reaches the pixel, which a pixel at the reach
+        // or beyond does not (no band covers any of it); written without a branch, since
+        // whether it does is as good as random. Where parts of one stroke overlap, the
+        // nearest part counts.
+        const float nearer = reach - distance;
+        list[count] = (std::uint32_t) y << 16 | (std::uint32_t) x;
+        count += (int) (nearer > 0.0f) & (int) (closeness == 0.0f);
+        closeness = std::max (closeness, nearer);
+    }
+
+private:
+    PixelRaster& raster;
+    float* const closenesses;
+    std::uint32_t* const list;
+    int count;
+    const size_t stride;
+    const float reach;
+};
 
 // The segment is walked along its major axis one line of pixels at a time, over the pixels
 // that the widest band reaches; each takes its distance from the segment (its offset along
@@ -235,6 +323,15 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
     const float cleanFrom = joined0 ? -1.0e30f : (0.5f + alongSpread) * unitMajor;
     const float cleanTo = joined1 ? 1.0e30f : (length - 0.5f - alongSpread) * unitMajor;
 
+    // Elsewhere a pixel lies past a rounded end by as much as its distance along the segment
+    // falls short of roundFrom or passes roundTo, and misses a butt end by as much as it
+    // falls short of buttFrom or passes buttTo; an end of the other kind sets its bound out
+    // of reach.
+    constexpr float never = 1.0e30f;
+    const float roundFrom = round0 ? 0.0f : -never, roundTo = round1 ? length : never;
+    const float buttFrom = butt0 ? 0.5f : -never, buttTo = butt1 ? length - 0.5f : never;
+    Coverage coverage (*this);
+
     for (int line = std::max (0, firstLine); line < std::min (majorSize, endLine); ++line)
     {
         const float lineCentre = (float) line + 0.5f;
@@ -244,12 +341,12 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
         const float offsetMinor = (float) across.getStart() + 0.5f - minor0;
         float sideways = offsetMajor * unitMinor - offsetMinor * unitMajor;
 
-        auto cover = [this, line] (int pixel, float distance)
+        auto cover = [&coverage, line] (int pixel, float distance)
         {
             if constexpr (steep)
-                coverPixel (pixel, line, distance);
+                coverage.add (pixel, line, distance);
             else
-                coverPixel (line, pixel, distance);
+                coverage.add (line, pixel, distance);
         };
 
         if (offsetMajor >= cleanFrom && offsetMajor <= cleanTo)
@@ -267,18 +364,8 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
             // Past a rounded end the distance is to the end point; past a butt end, the part
             // of the pixel that lies beyond the end is taken off as a distance, which is
             // exact for a thin stroke and cuts a thick one square within a pixel.
-            float beyond = 0.0f, missing = 0.0f;
-
-            if (butt0)
-                missing = 0.5f - along;
-            else if (round0)
-                beyond = std::min (along, 0.0f);
-
-            if (butt1)
-                missing = std::max (missing, along - length + 0.5f);
-            else if (round1)
-                beyond += std::max (along - length, 0.0f);
-
+            const float beyond = std::min (along - roundFrom, 0.0f) + std::max (along - roundTo, 0.0f);
+            const float missing = std::max (buttFrom - along, along - buttTo);
             cover (pixel, std::sqrt (beyond * beyond + sideways * sideways) + juce::jlimit (0.0f, 1.0f, missing));
         }
     }
@@ -316,12 +403,22 @@ PixelRaster::SegmentEnd PixelRaster::endAt (const juce::Point<float>* points, in
 
     // Two segments walked along the same axis in the same direction can share their lines
     // of pixels out between them where the turn is gentle enough that no pixel's distance
-    // moves by more than a tenth of a pixel for it.
+    // moves by more than a tenth of a pixel for it. A line's pixels lie along the segment
+    // from the line's centre by up to the reach times the slope, and a line near the joint
+    // belongs to the segment whose side of the joint its centre lies on; measured from the
+    // other segment's line, a pixel that far past the joint would lie nearer or further by
+    // that distance times the sine of the turn, and by up to the reach times 1 - cos.
     const bool steepBefore = std::abs (before.y) > std::abs (before.x), steepAfter = std::abs (after.y) > std::abs (after.x);
     const bool sameWay = steepBefore ? (before.y > 0.0f) == (after.y > 0.0f) : (before.x > 0.0f) == (after.x > 0.0f);
 
-    if (steepBefore == steepAfter && sameWay && cosine > 0.0f && sine * reach <= 0.1f)
-        return { SegmentEnd::joined };
+    if (steepBefore == steepAfter && sameWay && cosine > 0.0f)
+    {
+        auto slopeOf = [steep = steepBefore] (juce::Point<float> v) { return steep ? std::abs (v.x / v.y) : std::abs (v.y / v.x); };
+        const float spread = reach * std::max (slopeOf (before), slopeOf (after)) + 0.5f;
+
+        if (spread * sine + reach * (1.0f - cosine) <= 0.1f)
+            return { SegmentEnd::joined };
+    }
 
     // Elsewhere a segment's rounded end is walked past the joint: half a pixel where the
     // polyline runs straight on (the next segment covers the rest), the whole rounding where
@@ -374,9 +471,17 @@ void PixelRaster::strokeCircle (const juce::Image::BitmapData& pixels, juce::Poi
         return;
 
     radius = std::abs (radius);
-    const float outerReach = radius + reach, innerReach = radius - reach;
+    const float outerReach = radius + reach;
     markDrawn ({ centre.x - outerReach, centre.y - outerReach, 2.0f * outerReach, 2.0f * outerReach });
+    coverRing (centre, radius);
+    blendStroke (pixels);
+}
+
+void PixelRaster::coverRing (juce::Point<float> centre, float radius) noexcept
+{
+    const float outerReach = radius + reach, innerReach = radius - reach;
     const auto rows = pixelsBetween (centre.y - outerReach, centre.y + outerReach, height);
+    Coverage coverage (*this);
 
     auto coverSpan = [&] (int y, float dy, float left, float right)
     {
@@ -385,7 +490,7 @@ void PixelRaster::strokeCircle (const juce::Image::BitmapData& pixels, juce::Poi
         for (int x = columns.getStart(); x < columns.getEnd(); ++x)
         {
             const float dx = (float) x + 0.5f - centre.x;
-            coverPixel (x, y, std::abs (std::sqrt (dx * dx + dy * dy) - radius));
+            coverage.add (x, y, std::abs (std::sqrt (dx * dx + dy * dy) - radius));
         }
     };
 
@@ -410,8 +515,6 @@ void PixelRaster::strokeCircle (const juce::Image::BitmapData& pixels, juce::Poi
             coverSpan (y, dy, centre.x + inside, centre.x + outside);
         }
     }
-
-    blendStroke (pixels);
 }
 
 template <typename ColourSource>

@@ -24,40 +24,28 @@ public:
         return table[entryAt (distanceSquared)];
     }
 
-    // Blends the gradient whole over pixels start to end - 1 of row y. The entries are found
-    // a batch at a time, in a loop that the compiler can run on several pixels at once.
-    template <typename PixelType>
-    void blendSpan (PixelType* line, int start, int end, int y) const noexcept
-    {
-        constexpr int batchSize = 64;
-        int entries[batchSize];
-        const float dy = (float) y - centreY;
-        const float dySquared = dy * dy;
-
-        for (int batchStart = start; batchStart < end; batchStart += batchSize)
-        {
-            const int count = std::min (batchSize, end - batchStart);
-            const float firstDx = (float) batchStart - centreX;
-
-            for (int i = 0; i < count; ++i)
-            {
-                const float dx = firstDx + (float) i;
-                entries[i] = entryAt (dx * dx + dySquared);
-            }
-
-            for (int i = 0; i < count; ++i)
-                line[batchStart + i].blend (table[entries[i]]);
-        }
-    }
+    // Blend the gradient whole over pixels start to end - 1 of row y, as JUCE blends each.
+    void blendSpan (juce::PixelARGB* line, int start, int end, int y) const noexcept;
+    void blendSpan (juce::PixelRGB* line, int start, int end, int y) const noexcept;
 
 private:
+    static constexpr int batchSize = 64;
+
     int entryAt (float distanceSquared) const noexcept
     {
-        return distanceSquared >= maxDistanceSquared ? lastEntry : (int) (std::sqrt (distanceSquared) * entriesPerPixel + 0.5f);
+        return (int) (std::sqrt (std::min (distanceSquared, maxDistanceSquared)) * entriesPerPixel + 0.5f);
     }
 
+    // The entries of a run of pixels of one row, at most a batch.
+    void findEntries (int* entries, int start, int count, int y) const noexcept;
+
     juce::PixelARGB table[256];
-    int lastEntry = 0;
+
+    // The same colours as bytes in the order of an RGB pixel's channels, each with the
+    // weight that blending gives the pixel's own channel (256 - alpha).
+    std::uint8_t rgbTable[256][3];
+    std::uint16_t keptTable[256];
+
     float centreX = 0.0f, centreY = 0.0f, maxDistanceSquared = 1.0f, entriesPerPixel = 0.0f;
 };
 
@@ -120,7 +108,7 @@ private:
     bool fits (const juce::Image::BitmapData& pixels) const noexcept;
     void markDrawn (juce::Rectangle<float> bounds) noexcept;
     bool setBands (std::initializer_list<StrokeBand> bands) noexcept;
-    void coverPixel (int x, int y, float distance) noexcept;
+    class Coverage;
 
     // How a segment ends: square at its point (an open polyline's ends); rounded and walked on
     // past the point by the extension (a sharp joint); or joined, where a gentle joint hands
@@ -136,6 +124,7 @@ private:
     void coverSegment (juce::Point<float> start, juce::Point<float> end, SegmentEnd startEnd, SegmentEnd endEnd) noexcept;
     template <bool steep>
     void coverSegment (juce::Point<float> start, juce::Point<float> end, SegmentEnd startEnd, SegmentEnd endEnd) noexcept;
+    void coverRing (juce::Point<float> centre, float radius) noexcept;
     void blendStroke (const juce::Image::BitmapData& pixels) noexcept;
     void accumulateEdge (juce::Point<float> from, juce::Point<float> to) noexcept;
 

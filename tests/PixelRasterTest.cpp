@@ -155,3 +155,41 @@ TEST (PixelRasterTest, APolylineBlendsEachPixelOnce)
     for (const auto& [x, y] : { std::pair { 6, 5 }, std::pair { 30, 5 }, std::pair { 30, 30 }, std::pair { 12, 30 }, std::pair { 30, 25 } })
         EXPECT_GE (canvas.at (x, y).getRed(), 126) << x << ", " << y;
 }
+
+// A gradient fill blends its colours over RGB pixels a row of channels at a time and over
+// ARGB pixels one pixel at a time; both must give what JUCE's own blending gives, so over
+// the same opaque picture the two formats end with the same colours.
+TEST (PixelRasterTest, AGradientFillBlendsAlikeOverRgbAndArgbPixels)
+{
+    Canvas rgb (juce::Image::RGB, 90, 70, backgroundColour), argb (juce::Image::ARGB, 90, 70, backgroundColour);
+
+    for (auto* canvas : { &rgb, &argb })
+        for (int y = 0; y < 70; ++y)
+            for (int x = 0; x < 90; ++x)
+                canvas->image.setPixelAt (x, y, juce::Colour ((juce::uint8) ((x * 37 + y * 11) & 255), (juce::uint8) ((x * 5 + y * 71) & 255),
+                                                              (juce::uint8) ((x * 13 + y * 3) & 255)));
+
+    RadialGradientTable gradient;
+    gradient.set (juce::Colours::white.withAlpha (0.9f), juce::Colours::red.withAlpha (0.05f), { 45.0f, 35.0f }, 40.0f);
+    const juce::Point<float> star[] { { 45.0f, -5.0f }, { 60.0f, 30.0f }, { 95.0f, 35.0f }, { 60.0f, 42.0f }, { 45.0f, 75.0f }, { 30.0f, 42.0f }, { -5.0f, 35.0f }, { 30.0f, 30.0f } };
+
+    for (auto* canvas : { &rgb, &argb })
+    {
+        const juce::Image::BitmapData pixels (canvas->image, juce::Image::BitmapData::readWrite);
+        canvas->raster.fillPolygon (pixels, star, 8, gradient);
+    }
+
+    int changed = 0;
+
+    for (int y = 0; y < 70; ++y)
+    {
+        for (int x = 0; x < 90; ++x)
+        {
+            EXPECT_EQ (rgb.at (x, y).getARGB(), argb.at (x, y).getARGB()) << x << ", " << y;
+            changed += rgb.at (x, y) != juce::Colour ((juce::uint8) ((x * 37 + y * 11) & 255), (juce::uint8) ((x * 5 + y * 71) & 255),
+                                                      (juce::uint8) ((x * 13 + y * 3) & 255)) ? 1 : 0;
+        }
+    }
+
+    EXPECT_GT (changed, 1000);
+}
