@@ -23,8 +23,9 @@ void RadialGradientTable::set (juce::Colour inner, juce::Colour outer, juce::Poi
     {
         juce::PixelRGB rgb;
         rgb.set (juce::PixelARGB (255, table[i].getRed(), table[i].getGreen(), table[i].getBlue()));
-        std::memcpy (rgbTable[i], &rgb, sizeof (rgbTable[i]));
-        keptTable[i] = (std::uint16_t) (256 - table[i].getAlpha());
+        rgbTable[i] = 0;
+        std::memcpy (&rgbTable[i], &rgb, sizeof (rgb));
+        alphaTable[i] = table[i].getAlpha() * 0x01010101u;
     }
 
     // A pixel at the radius or beyond reads the last entry: its distance is clamped to the
@@ -63,14 +64,16 @@ void RadialGradientTable::blendSpan (juce::PixelARGB* line, int start, int end, 
 }
 
 // JUCE blends a premultiplied colour over an RGB pixel channel by channel as
-// min (255, colour + pixel * (256 - alpha) / 256), rounded down; laid out as bytes, a batch
-// of pixels blends in one loop that the compiler runs on many channels at once.
+// min (255, colour + pixel * (256 - alpha) / 256), rounded down, which is
+// min (255, colour + pixel - (pixel * alpha + 255) / 256) in sums that fit in 16 bits. Laid
+// out as bytes, a batch of pixels blends in one loop that the compiler runs on many channels
+// at once; each pixel's colour and alpha are copied in four bytes at a time, the fourth
+// overwritten by the next pixel's.
 void RadialGradientTable::blendSpan (juce::PixelRGB* line, int start, int end, int y) const noexcept
 {
     static_assert (sizeof (juce::PixelRGB) == 3);
     int entries[batchSize];
-    std::uint8_t colours[3 * batchSize];
-    std::uint16_t kept[3 * batchSize];
+    std::uint8_t colours[3 * batchSize + 1], alphas[3 * batchSize + 1];
 
     for (int batchStart = start; batchStart < end; batchStart += batchSize)
     {
@@ -79,15 +82,14 @@ void RadialGradientTable::blendSpan (juce::PixelRGB* line, int start, int end, i
 
         for (int i = 0; i < count; ++i)
         {
-            const int entry = entries[i];
-            std::memcpy (colours + 3 * i, rgbTable[entry], 3);
-            kept[3 * i] = kept[3 * i + 1] = kept[3 * i + 2] = keptTable[entry];
+            std::memcpy (colours + 3 * i, &rgbTable[entries[i]], 4);
+            std::memcpy (alphas + 3 * i, &alphaTable[entries[i]], 4);
         }
 
         auto* channels = reinterpret_cast<std::uint8_t*> (line + batchStart);
 
         for (int i = 0; i < 3 * count; ++i)
-            channels[i] = (std::uint8_t) std::min (255, colours[i] + ((channels[i] * kept[i]) >> 8));
+            channels[i] = (std::uint8_t) std::min (255, colours[i] + channels[i] - ((channels[i] * alphas[i] + 255) >> 8));
     }
 }
 
@@ -124,6 +126,16 @@ forcedinline float bandCoverage (float distance, float halfWidth) noexcept
 forcedinline std::uint32_t level (float amount) noexcept
 {
     return (std::uint32_t) (juce::jlimit (0.0f, 1.0f, amount) * 255.0f + 0.5f);
+}
+
+// A pixel that a shape covers whole takes its colour as JUCE's renderer gives it, unscaled.
+template <typename PixelType>
+forcedinline void blendCovered (PixelType& pixel, juce::PixelARGB colour, std::uint32_t amount) noexcept
+{
+    if (amount == 255)
+        pixel.blend (colour);
+    else if (amount != 0)
+        pixel.blend (colour, amount);
 }
 
 template <typename PixelType>
@@ -221,7 +233,7 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
         juce::PixelARGB combined (0, 0, 0, 0);
 
         for (int band = 0; band < numBands; ++band)
-            combined.blend (colours[band], level (bandCoverage (distance, halfWidths[band])));
+            blendCovered (combined, colours[band], level (bandCoverage (distance, halfWidths[band])));
 
         strokeColours[entry] = combined;
     }
@@ -517,9 +529,28 @@ void PixelRaster::coverRing (juce::Point<float> centre, float radius) noexcept
     }
 }
 
+namespace
+{
+// One colour, read as a gradient is.
+struct SolidColour
+{
+    juce::PixelARGB colour;
+
+    juce::PixelARGB colourAt (int, int) const noexcept { return colour; }
+
+    template <typename PixelType>
+    void blendSpan (PixelType* line, int start, int end, int) const noexcept
+    {
+        for (int x = start; x < end; ++x)
+            line[x].blend (colour);
+    }
+};
+
+} // namespace
+
 template <typename ColourSource>
 void PixelRaster::fillDiscWith (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius,
-                                const ColourSource& colourAt) noexcept
+                                const ColourSource& source) noexcept
 {
     if (! fits (pixels) || ! isFinite (centre) || ! std::isfinite (radius) || radius <= 0.0f)
         return;
@@ -530,8 +561,10 @@ void PixelRaster::fillDiscWith (const juce::Image::BitmapData& pixels, juce::Poi
     const auto columns = pixelsBetween (centre.x - outerReach, centre.x + outerReach, width);
 
     // A small disc's edge is most of it, so its pixels are sampled sixteen times each; a
-    // large one's coverage follows from the distance of each pixel's centre to its edge.
+    // large one's coverage follows from the distance of each pixel's centre to its edge, and
+    // the pixels of a row whose centres lie half a pixel or more inside it are covered whole.
     constexpr float smallRadius = 2.0f;
+    const float wholeRadius = radius - 0.5f;
 
     auto coverageAt = [&] (float dx, float dy)
     {
@@ -554,12 +587,28 @@ void PixelRaster::fillDiscWith (const juce::Image::BitmapData& pixels, juce::Poi
 
     forPixelType (pixels, [&] (auto pixelType)
     {
+        using PixelType = decltype (pixelType);
+
         for (int y = rows.getStart(); y < rows.getEnd(); ++y)
         {
+            const float dy = (float) y + 0.5f - centre.y;
+            auto* line = &pixelAt<PixelType> (pixels, 0, y);
+            auto whole = juce::Range<int> (columns.getEnd(), columns.getEnd());
+
+            if (radius >= smallRadius && wholeRadius > std::abs (dy))
+            {
+                const float halfChord = std::sqrt (wholeRadius * wholeRadius - dy * dy);
+                whole = pixelsBetween (centre.x - halfChord, centre.x + halfChord, width);
+                source.blendSpan (line, whole.getStart(), whole.getEnd(), y);
+            }
+
             for (int x = columns.getStart(); x < columns.getEnd(); ++x)
             {
-                if (const auto amount = level (coverageAt ((float) x + 0.5f - centre.x, (float) y + 0.5f - centre.y)); amount != 0)
-                    pixelAt<decltype (pixelType)> (pixels, x, y).blend (colourAt (x, y), amount);
+                if (x == whole.getStart())
+                    x = whole.getEnd();
+
+                if (x < columns.getEnd())
+                    blendCovered (line[x], source.colourAt (x, y), level (coverageAt ((float) x + 0.5f - centre.x, dy)));
             }
         }
     });
@@ -567,14 +616,13 @@ void PixelRaster::fillDiscWith (const juce::Image::BitmapData& pixels, juce::Poi
 
 void PixelRaster::fillDisc (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, juce::Colour colour)
 {
-    const auto source = colour.getPixelARGB();
-    fillDiscWith (pixels, centre, radius, [source] (int, int) { return source; });
+    fillDiscWith (pixels, centre, radius, SolidColour { colour.getPixelARGB() });
 }
 
 void PixelRaster::fillDisc (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius,
                             const RadialGradientTable& gradient)
 {
-    fillDiscWith (pixels, centre, radius, [&gradient] (int x, int y) { return gradient.colourAt (x, y); });
+    fillDiscWith (pixels, centre, radius, gradient);
 }
 
 // The signed area that one edge adds to the pixels right of it, row by row, as the classic

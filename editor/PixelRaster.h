@@ -41,10 +41,10 @@ private:
 
     juce::PixelARGB table[256];
 
-    // The same colours as bytes in the order of an RGB pixel's channels, each with the
-    // weight that blending gives the pixel's own channel (256 - alpha).
-    std::uint8_t rgbTable[256][3];
-    std::uint16_t keptTable[256];
+    // The same colours as the bytes of an RGB pixel, in the order of its channels and one
+    // byte more, and their alphas, four times over.
+    std::uint32_t rgbTable[256];
+    std::uint32_t alphaTable[256];
 
     float centreX = 0.0f, centreY = 0.0f, maxDistanceSquared = 1.0f, entriesPerPixel = 0.0f;
 };
@@ -129,7 +129,7 @@ private:
     void accumulateEdge (juce::Point<float> from, juce::Point<float> to) noexcept;
 
     template <typename ColourSource>
-    void fillDiscWith (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, const ColourSource& colourAt) noexcept;
+    void fillDiscWith (const juce::Image::BitmapData& pixels, juce::Point<float> centre, float radius, const ColourSource& source) noexcept;
 
     int width = 0, height = 0;
     juce::Rectangle<int> drawnArea;
