@@ -5,6 +5,44 @@
 #include <cstring>
 #include <utility>
 
+namespace
+{
+// JUCE blends a premultiplied colour over an RGB pixel channel by channel as
+// min (255, colour + pixel * (256 - alpha) / 256), rounded down, which is
+// min (255, colour + pixel - (pixel * alpha + 255) / 256) in sums that fit in 16 bits. Laid
+// out as bytes, many pixels' channels blend in one loop that the compiler runs on many at
+// once. The colours and alphas are copied in four bytes a pixel, from tables that hold them
+// as RGB bytes and four alphas; each copy's fourth byte is overwritten by the next pixel's.
+constexpr int blendBatch = 64;
+
+struct ChannelBatch
+{
+    std::uint8_t channels[3 * blendBatch + 1], colours[3 * blendBatch + 1], alphas[3 * blendBatch + 1];
+
+    forcedinline void setColour (int pixel, std::uint32_t rgb, std::uint32_t alpha) noexcept
+    {
+        std::memcpy (colours + 3 * pixel, &rgb, 4);
+        std::memcpy (alphas + 3 * pixel, &alpha, 4);
+    }
+
+    void blend (int numPixels) noexcept
+    {
+        for (int i = 0; i < 3 * numPixels; ++i)
+            channels[i] = (std::uint8_t) std::min (255, colours[i] + channels[i] - ((channels[i] * alphas[i] + 255) >> 8));
+    }
+};
+
+void splitForChannels (juce::PixelARGB colour, std::uint32_t& rgb, std::uint32_t& alpha) noexcept
+{
+    static_assert (sizeof (juce::PixelRGB) == 3);
+    juce::PixelRGB pixel;
+    pixel.set (juce::PixelARGB (255, colour.getRed(), colour.getGreen(), colour.getBlue()));
+    rgb = 0;
+    std::memcpy (&rgb, &pixel, sizeof (pixel));
+    alpha = colour.getAlpha() * 0x01010101u;
+}
+} // namespace
+
 void RadialGradientTable::set (juce::Colour inner, juce::Colour outer, juce::Point<float> centre, float radius) noexcept
 {
     // As ColourGradient::createLookupTable and the renderer's radial iterator build and read it.
@@ -20,13 +58,7 @@ void RadialGradientTable::set (juce::Colour inner, juce::Colour outer, juce::Poi
     table[numEntries - 1] = last;
 
     for (int i = 0; i < numEntries; ++i)
-    {
-        juce::PixelRGB rgb;
-        rgb.set (juce::PixelARGB (255, table[i].getRed(), table[i].getGreen(), table[i].getBlue()));
-        rgbTable[i] = 0;
-        std::memcpy (&rgbTable[i], &rgb, sizeof (rgb));
-        alphaTable[i] = table[i].getAlpha() * 0x01010101u;
-    }
+        splitForChannels (table[i], rgbTable[i], alphaTable[i]);
 
     // A pixel at the radius or beyond reads the last entry: its distance is clamped to the
     // radius, which rounds to the last entry.
@@ -63,17 +95,11 @@ void RadialGradientTable::blendSpan (juce::PixelARGB* line, int start, int end, 
     }
 }
 
-// JUCE blends a premultiplied colour over an RGB pixel channel by channel as
-// min (255, colour + pixel * (256 - alpha) / 256), rounded down, which is
-// min (255, colour + pixel - (pixel * alpha + 255) / 256) in sums that fit in 16 bits. Laid
-// out as bytes, a batch of pixels blends in one loop that the compiler runs on many channels
-// at once; each pixel's colour and alpha are copied in four bytes at a time, the fourth
-// overwritten by the next pixel's.
 void RadialGradientTable::blendSpan (juce::PixelRGB* line, int start, int end, int y) const noexcept
 {
-    static_assert (sizeof (juce::PixelRGB) == 3);
     int entries[batchSize];
-    std::uint8_t colours[3 * batchSize + 1], alphas[3 * batchSize + 1];
+    ChannelBatch batch;
+    static_assert (batchSize <= blendBatch);
 
     for (int batchStart = start; batchStart < end; batchStart += batchSize)
     {
@@ -81,15 +107,11 @@ void RadialGradientTable::blendSpan (juce::PixelRGB* line, int start, int end, i
         findEntries (entries, batchStart, count, y);
 
         for (int i = 0; i < count; ++i)
-        {
-            std::memcpy (colours + 3 * i, &rgbTable[entries[i]], 4);
-            std::memcpy (alphas + 3 * i, &alphaTable[entries[i]], 4);
-        }
+            batch.setColour (i, rgbTable[entries[i]], alphaTable[entries[i]]);
 
-        auto* channels = reinterpret_cast<std::uint8_t*> (line + batchStart);
-
-        for (int i = 0; i < 3 * count; ++i)
-            channels[i] = (std::uint8_t) std::min (255, colours[i] + channels[i] - ((channels[i] * alphas[i] + 255) >> 8));
+        std::memcpy (batch.channels, line + batchStart, 3 * (size_t) count);
+        batch.blend (count);
+        std::memcpy (line + batchStart, batch.channels, 3 * (size_t) count);
     }
 }
 
@@ -204,6 +226,7 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
     juce::PixelARGB colours[maxBands] {};
     int numBands = 0;
     reach = 0.0f;
+    jointWeight = 0.0f;
 
     for (const auto& band : bands)
     {
@@ -214,6 +237,7 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
         halfWidths[numBands] = halfWidth;
         colours[numBands] = band.colour.getPixelARGB();
         reach = std::max (reach, halfWidth + 0.5f);
+        jointWeight = std::max (jointWeight, (halfWidth + 0.5f) * band.colour.getFloatAlpha());
         ++numBands;
     }
 
@@ -236,6 +260,7 @@ bool PixelRaster::setBands (std::initializer_list<StrokeBand> bands) noexcept
             blendCovered (combined, colours[band], level (bandCoverage (distance, halfWidths[band])));
 
         strokeColours[entry] = combined;
+        splitForChannels (combined, strokeRgb[entry], strokeAlphas[entry]);
     }
 
     return true;
@@ -321,12 +346,14 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
     const float minorReach = reach * std::sqrt (1.0f + slope * slope);
 
     // A butt end's partly covered pixels lie within half a pixel of it, measured along the
-    // segment, which is at most 0.71 pixels along the major axis. A joined end's lines are
-    // those whose centres lie on its side of the joint.
+    // segment, and within the reach across it: along the major axis, the corners of the
+    // square end reach as far as that. A joined end's lines are those whose centres lie on
+    // its side of the joint.
     const int majorSize = steep ? height : width, minorSize = steep ? width : height;
     const float limit = (float) majorSize + 2.0f;
-    const int firstLine = -floorToInt (-(juce::jlimit (-2.0f, limit, major0 - (butt0 ? 0.75f : round0 ? startEnd.extension : 0.0f)) - 0.5f));
-    const float last = juce::jlimit (-2.0f, limit, major1 + (butt1 ? 0.75f : round1 ? endEnd.extension : 0.0f)) - 0.5f;
+    const float buttReach = 0.5f * unitMajor + reach * std::abs (unitMinor);
+    const int firstLine = -floorToInt (-(juce::jlimit (-2.0f, limit, major0 - (butt0 ? buttReach : round0 ? startEnd.extension : 0.0f)) - 0.5f));
+    const float last = juce::jlimit (-2.0f, limit, major1 + (butt1 ? buttReach : round1 ? endEnd.extension : 0.0f)) - 0.5f;
     const int endLine = joined1 ? -floorToInt (-last) : floorToInt (last) + 1;
 
     // Lines whose pixels all lie at least half a pixel inside both ends, along the segment,
@@ -385,19 +412,51 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
 
 void PixelRaster::blendStroke (const juce::Image::BitmapData& pixels) noexcept
 {
-    forPixelType (pixels, [&] (auto pixelType)
+    auto takeEntry = [this] (int i, int& x, int& y)
     {
-        using PixelType = decltype (pixelType);
+        const auto packed = covered[(size_t) i];
+        x = (int) (packed & 0xffffu);
+        y = (int) (packed >> 16);
+        auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
+        const int entry = (int) (closeness * entriesPerPixel);
+        closeness = 0.0f;
+        return entry;
+    };
 
+    if (pixels.pixelFormat == juce::Image::RGB)
+    {
+        // The pixels are gathered a batch at a time, blended together, and put back.
+        ChannelBatch batch;
+        std::uint8_t* targets[blendBatch];
+
+        for (int first = 0; first < numCovered; first += blendBatch)
+        {
+            const int count = std::min (blendBatch, numCovered - first);
+
+            for (int i = 0; i < count; ++i)
+            {
+                int x, y;
+                const int entry = takeEntry (first + i, x, y);
+                targets[i] = pixels.getPixelPointer (x, y);
+                std::memcpy (batch.channels + 3 * i, targets[i], 3);
+                batch.setColour (i, strokeRgb[entry], strokeAlphas[entry]);
+            }
+
+            batch.blend (count);
+
+            for (int i = 0; i < count; ++i)
+                std::memcpy (targets[i], batch.channels + 3 * i, 3);
+        }
+    }
+    else
+    {
         for (int i = 0; i < numCovered; ++i)
         {
-            const auto packed = covered[(size_t) i];
-            const int x = (int) (packed & 0xffffu), y = (int) (packed >> 16);
-            auto& closeness = scratch[(size_t) y * (size_t) width + (size_t) x];
-            pixelAt<PixelType> (pixels, x, y).blend (strokeColours[(int) (closeness * entriesPerPixel)]);
-            closeness = 0.0f;
+            int x, y;
+            const int entry = takeEntry (i, x, y);
+            pixelAt<juce::PixelARGB> (pixels, x, y).blend (strokeColours[entry]);
         }
-    });
+    }
 
     numCovered = 0;
 }
@@ -414,21 +473,21 @@ PixelRaster::SegmentEnd PixelRaster::endAt (const juce::Point<float>* points, in
     const float sine = lengths > 1.0e-12f ? std::abs (before.x * after.y - before.y * after.x) / lengths : 1.0f;
 
     // Two segments walked along the same axis in the same direction can share their lines
-    // of pixels out between them where the turn is gentle enough that no pixel's distance
-    // moves by more than a tenth of a pixel for it. A line's pixels lie along the segment
-    // from the line's centre by up to the reach times the slope, and a line near the joint
-    // belongs to the segment whose side of the joint its centre lies on; measured from the
-    // other segment's line, a pixel that far past the joint would lie nearer or further by
-    // that distance times the sine of the turn, and by up to the reach times 1 - cos.
+    // of pixels out between them where the turn is gentle. A line near the joint belongs to
+    // the segment whose side of the joint its centre lies on, and its pixels lie along the
+    // segment from the line's centre by up to their distance from it times the slope; one
+    // measured from the other segment's line would lie nearer or further by that distance
+    // times (slope x sin + 1 - cos) of the turn. The joint is shared where that moves no
+    // band's colour by more than 4 % at any pixel that the band reaches (jointWeight).
     const bool steepBefore = std::abs (before.y) > std::abs (before.x), steepAfter = std::abs (after.y) > std::abs (after.x);
     const bool sameWay = steepBefore ? (before.y > 0.0f) == (after.y > 0.0f) : (before.x > 0.0f) == (after.x > 0.0f);
 
     if (steepBefore == steepAfter && sameWay && cosine > 0.0f)
     {
         auto slopeOf = [steep = steepBefore] (juce::Point<float> v) { return steep ? std::abs (v.x / v.y) : std::abs (v.y / v.x); };
-        const float spread = reach * std::max (slopeOf (before), slopeOf (after)) + 0.5f;
+        const float slope = std::max (slopeOf (before), slopeOf (after));
 
-        if (spread * sine + reach * (1.0f - cosine) <= 0.1f)
+        if (jointWeight * (slope * sine + 1.0f - cosine) <= 0.04f)
             return { SegmentEnd::joined };
     }
 

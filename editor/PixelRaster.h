@@ -146,8 +146,13 @@ private:
     // nearer than the reach the pixel lies, in steps of 1 / entriesPerPixel.
     static constexpr int maxStrokeEntries = 2048;
     juce::PixelARGB strokeColours[maxStrokeEntries] {};
+    std::uint32_t strokeRgb[maxStrokeEntries] {}, strokeAlphas[maxStrokeEntries] {};
     float entriesPerPixel = 0.0f;
     float reach = 0.0f;
+
+    // How far, in pixels, the colour of a pixel the stroke reaches can move with its
+    // distance: the largest half width and half a pixel, times that band's alpha.
+    float jointWeight = 0.0f;
 
     std::vector<juce::Range<int>> rowExtents;
 };
