@@ -346,14 +346,12 @@ void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end
     const float minorReach = reach * std::sqrt (1.0f + slope * slope);
 
     // A butt end's partly covered pixels lie within half a pixel of it, measured along the
-    // segment, and within the reach across it: along the major axis, the corners of the
-    // square end reach as far as that. A joined end's lines are those whose centres lie on
-    // its side of the joint.
+    // segment, which is at most 0.71 pixels along the major axis. A joined end's lines are
+    // those whose centres lie on its side of the joint.
     const int majorSize = steep ? height : width, minorSize = steep ? width : height;
     const float limit = (float) majorSize + 2.0f;
-    const float buttReach = 0.5f * unitMajor + reach * std::abs (unitMinor);
-    const int firstLine = -floorToInt (-(juce::jlimit (-2.0f, limit, major0 - (butt0 ? buttReach : round0 ? startEnd.extension : 0.0f)) - 0.5f));
-    const float last = juce::jlimit (-2.0f, limit, major1 + (butt1 ? buttReach : round1 ? endEnd.extension : 0.0f)) - 0.5f;
+    const int firstLine = -floorToInt (-(juce::jlimit (-2.0f, limit, major0 - (butt0 ? 0.75f : round0 ? startEnd.extension : 0.0f)) - 0.5f));
+    const float last = juce::jlimit (-2.0f, limit, major1 + (butt1 ? 0.75f : round1 ? endEnd.extension : 0.0f)) - 0.5f;
     const int endLine = joined1 ? -floorToInt (-last) : floorToInt (last) + 1;
 
     // Lines whose pixels all lie at least half a pixel inside both ends, along the segment,

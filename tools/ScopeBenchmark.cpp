@@ -10,7 +10,7 @@
 // window (1240 x 830 gives a display of 544 x 429) and in the largest (2400 x 1600 gives
 // 1704 x 1006). The chord is four notes of the default patch, or (third argument 1) of a
 // dense patch, both oscillators with three unison copies driven into the clipper: the
-// // more jagged the waveform, the longer the outlines that the renderer must fill. Between
+// more jagged the waveform, the longer the outlines that the renderer must fill. Between
 // ticks the processor renders the 1600 samples that a tick lasts at 48 kHz; only the paint
 // is timed.
 namespace
