@@ -150,6 +150,14 @@ forcedinline std::uint32_t level (float amount) noexcept
     return (std::uint32_t) (juce::jlimit (0.0f, 1.0f, amount) * 255.0f + 0.5f);
 }
 
+// Whether a segment with this direction is walked a row of pixels at a time (its major axis
+// is y). The walk of each segment and the joints that share lines between two segments must
+// decide it alike.
+forcedinline bool walksSteep (juce::Point<float> direction) noexcept
+{
+    return std::abs (direction.y) > std::abs (direction.x);
+}
+
 // A pixel that a shape covers whole takes its colour as JUCE's renderer gives it, unscaled.
 template <typename PixelType>
 forcedinline void blendCovered (PixelType& pixel, juce::PixelARGB colour, std::uint32_t amount) noexcept
@@ -308,11 +316,11 @@ private:
 // is exact for a thin stroke and cuts a thick one's end to the nearest line. A round end
 // reaches on by its extension, continuing the segment, so that the next segment meets it
 // without a seam or, at a sharp joint, a notch on the outside of the turn. At a joined end
-// the lines stop where the next segment's start: each line belongs to one of the two, and
-// takes its distance from that segment's line, as a mitred joint does.
+// the lines stop where the next segment's lines start: each line belongs to one of the two,
+// and takes its distance from that segment's line, as a mitred joint does.
 void PixelRaster::coverSegment (juce::Point<float> start, juce::Point<float> end, SegmentEnd startEnd, SegmentEnd endEnd) noexcept
 {
-    if (std::abs (end.y - start.y) > std::abs (end.x - start.x))
+    if (walksSteep (end - start))
         coverSegment<true> (start, end, startEnd, endEnd);
     else
         coverSegment<false> (start, end, startEnd, endEnd);
@@ -477,7 +485,7 @@ PixelRaster::SegmentEnd PixelRaster::endAt (const juce::Point<float>* points, in
     // measured from the other segment's line would lie nearer or further by that distance
     // times (slope x sin + 1 - cos) of the turn. The joint is shared where that moves no
     // band's colour by more than 4 % at any pixel that the band reaches (jointWeight).
-    const bool steepBefore = std::abs (before.y) > std::abs (before.x), steepAfter = std::abs (after.y) > std::abs (after.x);
+    const bool steepBefore = walksSteep (before), steepAfter = walksSteep (after);
     const bool sameWay = steepBefore ? (before.y > 0.0f) == (after.y > 0.0f) : (before.x > 0.0f) == (after.x > 0.0f);
 
     if (steepBefore == steepAfter && sameWay && cosine > 0.0f)
@@ -602,7 +610,6 @@ struct SolidColour
             line[x].blend (colour);
     }
 };
-
 } // namespace
 
 template <typename ColourSource>
@@ -659,14 +666,16 @@ void PixelRaster::fillDiscWith (const juce::Image::BitmapData& pixels, juce::Poi
                 source.blendSpan (line, whole.getStart(), whole.getEnd(), y);
             }
 
-            for (int x = columns.getStart(); x < columns.getEnd(); ++x)
+            auto blendEdge = [&] (int x)
             {
-                if (x == whole.getStart())
-                    x = whole.getEnd();
+                blendCovered (line[x], source.colourAt (x, y), level (coverageAt ((float) x + 0.5f - centre.x, dy)));
+            };
 
-                if (x < columns.getEnd())
-                    blendCovered (line[x], source.colourAt (x, y), level (coverageAt ((float) x + 0.5f - centre.x, dy)));
-            }
+            for (int x = columns.getStart(); x < whole.getStart(); ++x)
+                blendEdge (x);
+
+            for (int x = whole.getEnd(); x < columns.getEnd(); ++x)
+                blendEdge (x);
         }
     });
 }

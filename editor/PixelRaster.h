@@ -150,8 +150,9 @@ private:
     float entriesPerPixel = 0.0f;
     float reach = 0.0f;
 
-    // How far, in pixels, the colour of a pixel the stroke reaches can move with its
-    // distance: the largest half width and half a pixel, times that band's alpha.
+    // The largest (half width + half a pixel) x alpha of the stroke's bands: how much the
+    // colour of a pixel that the stroke reaches moves when its distance is off by a given
+    // fraction of the distance, as at a shared joint.
     float jointWeight = 0.0f;
 
     std::vector<juce::Range<int>> rowExtents;
